@@ -1,0 +1,57 @@
+# Battles must play out the same everywhere, so the compiler may not fuse floating-point operations.
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 raises these inside std::string and std::optional, for code that is sound.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+endif()
+
+option(QORVA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+if(QORVA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Sets `variable` to the sources under `folder`, less those that match any further pattern.
+function(qorva_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(pattern ${ARGN})
+        list(FILTER sources EXCLUDE REGEX ${pattern})
+    endforeach()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# One library for one folder of src/.
+function(qorva_library name folder)
+    cmake_parse_arguments(ARG "" "" "USES;PRIVATE;EXCLUDE" ${ARGN})
+    qorva_sources(sources ${folder} ${ARG_EXCLUDE})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC qorva_common ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    # A library with compiler flags of its own cannot share the others' precompiled header.
+    if(ARG_PRIVATE)
+        target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/precompiled.h)
+    else()
+        target_precompile_headers(${name} REUSE_FROM qorva_art)
+    endif()
+endfunction()
+
+function(qorva_link_font role file)
+    file(GLOB_RECURSE found /usr/share/fonts/*/${file} /usr/local/share/fonts/*/${file})
+    if(NOT found)
+        message(FATAL_ERROR "The font ${file} is not installed; see packages.txt")
+    endif()
+    list(GET found 0 font)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fonts)
+    file(CREATE_LINK ${font} ${CMAKE_BINARY_DIR}/fonts/${role} SYMBOLIC)
+endfunction()

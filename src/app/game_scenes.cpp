@@ -1,0 +1,11 @@
+#include "app/game_scenes.h"
+
+#include "core/scenes.h"
+#include "core/splash_screen.h"
+#include "engine/engine.h"
+
+namespace qorva {
+
+void defineScenes(Engine& engine) { engine.defineScene(SPLASH_SCENE, SplashScreen::build); }
+
+} // namespace qorva

@@ -1,0 +1,91 @@
+#include "core/server_comm.h"
+
+#include "core/data_manager.h"
+#include "core/game_settings.h"
+#include "core/modal_message.h"
+#include "core/scenes.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+
+#include <random>
+#include <sstream>
+
+namespace qorva {
+namespace {
+
+constexpr int SERVER_TIMEOUT_SECONDS = 20;
+constexpr int HTTP_UNAVAILABLE = 503;
+
+// From the system's own source: the game's generator can be seeded, and this is what logs the player in.
+std::string makeGuid() {
+    std::random_device source;
+    std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    for (char& digit : guid)
+        if (digit == 'x' || digit == 'y')
+            digit = "0123456789abcdef"[digit == 'x' ? source() % 16 : 8 + source() % 4];
+    return guid;
+}
+
+void updateAuthToken(const HttpResponse& response) {
+    if (const auto token = response.headers.find("auth-token");
+        token != response.headers.end() && !token->second.empty())
+        dataStore().authToken = token->second;
+}
+
+void handle400Errors(const HttpResponse& response, const Callback& callback400) {
+    if (const auto error = fromJson<Error400>(response.body)) {
+        if (error->errorCode == Reply::SESSION_EXPIRED) {
+            logLine("ERROR : User Session Expired");
+            restartGame();
+            return;
+        }
+        logLine(error->errorCode == Reply::UNAUTHORIZED
+                    ? "ERROR : Unauthorized"
+                    : fmt::format("ERROR : Unhandled Error # {}", error->errorCode));
+    }
+    callback400("");
+}
+
+} // namespace
+
+std::string ServerComm::getGuid() {
+    const std::filesystem::path file = platform().dataFolder() / "guid.data";
+    if (!std::filesystem::exists(file))
+        writeFileAtomically(file, makeGuid() + "\n");
+
+    std::istringstream lines{readFile(file).value_or("")};
+    std::string last;
+    for (std::string line; std::getline(lines, line);)
+        last = line.substr(0, line.find('\r'));
+    return last;
+}
+
+Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, Callback callback400) {
+    form.push_back({"version", applicationVersion()});
+    HttpRequest request{gameSettings().apiUrl + path, std::move(form), {}, SERVER_TIMEOUT_SECONDS};
+    request.headers["Authorization"] = "Bearer " + dataStore().authToken;
+
+    const PendingResponse pending = engine().http.post(std::move(request));
+    do
+        co_await nextFrame();
+    while (!pending->has_value());
+
+    const HttpResponse& response = **pending;
+    if (response.status == HTTP_UNAVAILABLE) {
+        showMaintenanceModeMessage(response.body);
+    } else if (response.result() != HttpResponse::Result::Success) {
+        handle400Errors(response, callback400);
+    } else {
+        updateAuthToken(response);
+        callback(response.body);
+    }
+}
+
+void ServerComm::showMaintenanceModeMessage(const std::string& body) {
+    const std::string message = readReply<MaintenanceMessage>(body).message;
+    modalMessage->show("Down For Maintenance",
+                       message.empty() ? "The server is taking a short break.  Please try again soon." : message,
+                       "Reload Game", RESTART_GAME);
+}
+
+} // namespace qorva

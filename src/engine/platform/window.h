@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+#include <memory>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace qorva {
+
+class Engine;
+
+/// The game's window with its GL context. Throws one plain sentence when there can be none.
+class Window {
+public:
+    enum class Mode { Resizable, FullScreen, OffScreen };
+
+    /// A size is given for `OffScreen` only; a real window suits itself to the display.
+    explicit Window(Mode mode, glm::ivec2 size = {0, 0});
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    glm::ivec2 displaySize() const { return display; }
+    glm::ivec2 pixelSize() const;
+
+    /// Returns the number of draw calls.
+    int draw(Engine& engine) { return renderer->draw(engine, pixelSize()); }
+    Bitmap capture(Engine& engine);
+
+    /// Plays at 60 frames a second until the game quits or the window is closed.
+    void run(Engine& engine);
+
+private:
+    void open(Mode mode, glm::ivec2 size);
+    void close();
+    void handle(const SDL_Event& event, Engine& engine) const;
+    Vec2 toScreen(Vec2 windowFraction, const Engine& engine) const;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    glm::ivec2 display{0};
+    std::unique_ptr<Renderer> renderer;
+};
+
+} // namespace qorva

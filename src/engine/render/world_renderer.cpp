@@ -1,0 +1,186 @@
+#include "engine/render/world_renderer.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+namespace qorva {
+namespace {
+
+constexpr int WANTED_SAMPLES = 4;
+
+float largestScale(const Mat4& m) {
+    return std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
+}
+
+void setUniform(const gl::Program& program, const char* name, Vec3 value) {
+    glUniform3f(program.uniform(name), value.x, value.y, value.z);
+}
+
+void setUniform(const gl::Program& program, const char* name, Color c) {
+    glUniform4f(program.uniform(name), c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+}
+
+} // namespace
+
+WorldRenderer::WorldRenderer() {
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    samples = std::min(samples, WANTED_SAMPLES);
+    meshProgram.use();
+    setUniform(meshProgram, "toSun", lighting::TO_SUN);
+    setUniform(meshProgram, "sunLight", lighting::SUN);
+    setUniform(meshProgram, "skyLight", lighting::SKY);
+    setUniform(meshProgram, "groundLight", lighting::GROUND);
+}
+
+const WorldRenderer::Uploaded& WorldRenderer::upload(const MeshRef& mesh) {
+    if (const auto known = uploaded.find(mesh.get()); known != uploaded.end())
+        return known->second;
+    Uploaded& entry = uploaded.emplace(mesh.get(), Uploaded{mesh}).first->second;
+    entry.serial = ++meshesUploaded;
+    const MeshData& data = mesh->data;
+
+    glBindVertexArray(entry.vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    gl::attribute(0, 3, false, sizeof(Vertex), offsetof(Vertex, position));
+    gl::attribute(1, 3, false, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::attribute(2, 4, true, sizeof(Vertex), offsetof(Vertex, color));
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint slot = 0; slot < 4; ++slot) {
+        gl::attribute(3 + slot, 4, slot == 3, sizeof(Instance), slot * sizeof(glm::vec4));
+        glVertexAttribDivisor(3 + slot, 1);
+    }
+    return entry;
+}
+
+void WorldRenderer::endFrame() {
+    std::erase_if(uploaded, [](const auto& entry) { return entry.second.mesh.use_count() == 1; });
+}
+
+void WorldRenderer::resize(Target& target, glm::ivec2 size) const {
+    if (target.size == size)
+        return;
+    target = {size};
+    target.texture = gl::makeTexture(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.drawn);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(target.color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(target.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void WorldRenderer::collect(const Object& object, const Mat4& parent) {
+    if (!object.isActiveSelf())
+        return;
+    Mat4 world = parent * object.localMatrix();
+    if (object.facesCamera)
+        for (int axis = 0; axis < 3; ++axis)
+            world[axis] = cameraMatrix[axis] * glm::length(world[axis]);
+    for (const WorldDrawable* drawable : object.drawables())
+        drawable->collect(*this, world);
+    for (const auto& child : object.children())
+        collect(*child, world);
+}
+
+void WorldRenderer::addMesh(const MeshRef& mesh, const Mat4& transform, Color tint, int order) {
+    const float radius = mesh->radius * largestScale(transform);
+    for (const glm::vec4& plane : sidePlanes)
+        if (glm::dot(plane, transform[3]) < -radius)
+            return;
+    const Uploaded& geometry = upload(mesh);
+    const bool blended = mesh->translucent || tint.a < 1 || order >= MeshRenderer::OVERLAY;
+    Batch& batch = batches[{blended, blended ? order : 0, geometry.serial}];
+    batch.mesh = &geometry;
+    batch.instances.push_back(
+        {{glm::row(transform, 0), glm::row(transform, 1), glm::row(transform, 2)}, Pixel::from(tint)});
+}
+
+void WorldRenderer::addText(const WorldText& text, const Mat4& transform) {
+    const glm::vec4 clip = viewProjection * transform[3];
+    const float height = largestScale(transform) * focalLength / clip.w / 2;
+    if (clip.w > 0.1f && height > 0.001f)
+        seenLabels.push_back({&text, Vec2{clip} / clip.w * 0.5f + 0.5f, height});
+}
+
+void WorldRenderer::drawSky(const Camera& camera) {
+    skyProgram.use();
+    setUniform(skyProgram, "top", camera.skyTop);
+    setUniform(skyProgram, "bottom", camera.skyBottom);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void WorldRenderer::drawBatch(const BatchKey& key, const Batch& batch) {
+    (key.blended ? glEnable : glDisable)(GL_BLEND);
+    (key.order >= MeshRenderer::OVERLAY ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthMask(!key.blended);
+    glBindVertexArray(batch.mesh->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.instances.size() * sizeof(Instance)), batch.instances.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.mesh->mesh->data.indices.size()), GL_UNSIGNED_INT, nullptr,
+                            GLsizei(batch.instances.size()));
+}
+
+void WorldRenderer::render(const Camera& camera, Target& target, int& drawCalls) {
+    viewProjection = camera.viewProjection(float(target.size.x) / float(target.size.y));
+    cameraMatrix = camera.object().worldMatrix();
+    focalLength = 1 / std::tan(glm::radians(camera.fieldOfView) / 2);
+    for (size_t side = 0; side < sidePlanes.size(); ++side) {
+        const glm::vec4 plane =
+            glm::row(viewProjection, 3) + glm::row(viewProjection, int(side / 2)) * (side % 2 ? 1.f : -1.f);
+        sidePlanes[side] = plane / glm::length(Vec3{plane});
+    }
+    batches.clear();
+    seenLabels.clear();
+    if (const Object* stage = camera.stage.get())
+        collect(*stage, stage->parent() ? stage->parent()->worldMatrix() : Mat4{1});
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.drawn);
+    glViewport(0, 0, target.size.x, target.size.y);
+    for (const GLenum feature : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE})
+        glDisable(feature);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawSky(camera);
+
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    meshProgram.use();
+    glUniformMatrix4fv(meshProgram.uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    for (const auto& [key, batch] : batches)
+        drawBatch(key, batch);
+    drawCalls += 1 + int(batches.size());
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
+    glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+GLuint WorldRenderer::renderToTexture(const Camera& camera, glm::ivec2 size, int& drawCalls) {
+    resize(panelTarget, size);
+    render(camera, panelTarget, drawCalls);
+    return panelTarget.texture;
+}
+
+void WorldRenderer::renderToWindow(const Camera& camera, const Rect& viewport, int& drawCalls) {
+    const glm::ivec2 size = viewport.size(), corner = viewport.min;
+    resize(windowTarget, size);
+    render(camera, windowTarget, drawCalls);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget.resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+} // namespace qorva

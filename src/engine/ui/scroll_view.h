@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace qorva {
+
+/// A window onto a longer `content` widget, which the player drags, flings or wheels along one axis.
+class ScrollView : public Control {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    /// Adds a scroll view with its content, which spans the view across the axis.
+    static ScrollView& build(Widget& parent, std::string name, const Place& where, Axis axis);
+
+    Widget& content() const { return *content_; }
+
+    /// 0 at the top or left end, 1 at the other.
+    float position() const;
+    void setPosition(float fraction);
+
+    /// Stretched along its parent to show which part is in view; hidden when everything is.
+    Widget* thumb = nullptr;
+
+    bool wantsPresses() const override { return true; }
+    bool wantsDrags() const override { return true; }
+    float dragThreshold() const override;
+    void pointerPressed(Vec2) override { speed = 0; }
+    void pointerDragged(Vec2 point, Vec2 step) override;
+    void dragEnded() override { dragging = false; }
+    bool wheelTurned(float notches) override;
+    void afterLayout() override;
+
+private:
+    void onUpdate() override;
+    float range() const;
+    void scrollTo(float distance);
+
+    Widget* content_ = nullptr;
+    int axis = 1;
+    float scrolled = 0;
+    float speed = 0;
+    bool dragging = false;
+};
+
+} // namespace qorva

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/ui/control.h"
+#include "engine/ui/text.h"
+
+namespace qorva {
+
+/// A one-line field. A tap gives it the keyboard; a tap elsewhere or Enter takes it away.
+class TextInput : public Control {
+public:
+    TextInput(Text& shown, Widget& hint, Widget& cursor) : label(&shown), placeholder(&hint), caret(&cursor) {}
+
+    std::function<void(const std::string&)> onChanged;
+    std::function<void()> onSubmit;
+    /// In characters.
+    size_t maxLength = 64;
+
+    const std::string& text() const { return label->text(); }
+    /// Does not call `onChanged`.
+    void setText(std::string value);
+    void focus();
+    void receive(const KeyStroke& stroke);
+
+    bool wantsPresses() const override { return true; }
+    void pointerPressed(Vec2) override { focus(); }
+    void afterLayout() override;
+
+private:
+    Text* label;
+    Widget* placeholder;
+    Widget* caret;
+};
+
+} // namespace qorva

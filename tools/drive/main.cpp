@@ -1,0 +1,142 @@
+#include "app/application.h"
+#include "drive/driver.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/window.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace {
+
+using namespace qorva;
+
+/// A desktop whose clock moves with the frames, so that waiting in the game is waiting for its built-in server too.
+class DrivenDesktop : public Desktop {
+public:
+    using Desktop::Desktop;
+
+    DateTime now() const override {
+        return start + frames.load() * std::chrono::nanoseconds{std::chrono::seconds{1}} / 60;
+    }
+    void openUrl(const std::string& url) override { logLine("Opening " + url); }
+
+    std::atomic<int64_t> frames = 0;
+
+private:
+    DateTime start = Desktop::now();
+};
+
+/// Without --data-dir, a run starts as a new player and leaves nothing behind.
+struct ScratchFolder {
+    ScratchFolder() {
+        if (!mkdtemp(path.data()))
+            throw std::runtime_error("Could not make a temporary folder");
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "qorva-XXXXXX";
+};
+
+void writePicture(const std::string& file) {
+    if (!(std::ofstream{file, std::ios::binary} << encodePng(platform().captureScreen()) << std::flush))
+        throw std::runtime_error("could not write the file");
+}
+
+void obey(Driver& driver, const std::string& line) {
+    const size_t blank = line.find(' ');
+    const std::string command = line.substr(0, blank),
+                      argument = blank == std::string::npos ? "" : line.substr(blank + 1);
+    const std::map<std::string, std::function<void()>> commands{
+        {"see", [&] { driver.see(argument); }},
+        {"tap", [&] { driver.tap(argument); }},
+        {"press", [&] { driver.press(argument); }},
+        {"move", [&] { driver.move(argument); }},
+        {"release", [&] { driver.release(); }},
+        {"type", [&] { driver.type(argument); }},
+        {"wait", [&] { driver.wait(std::stof(argument)); }},
+        {"texts", [&] { fmt::print("{}\n", fmt::join(driver.texts(), "\n")); }},
+        {"shot", [&] { writePicture(argument); }},
+    };
+    if (!commands.contains(command))
+        throw std::invalid_argument("there is no such command");
+    commands.at(command)();
+    std::fflush(stdout);
+}
+
+int obeyInput(Driver& driver) {
+    // The game would carry on past an exception, but a scripted run should not.
+    std::string firstException;
+    setLogSink([&](LogKind kind, std::string_view text) {
+        fmt::print(stderr, "{}\n", text);
+        if (kind == LogKind::Exception && firstException.empty())
+            firstException = text;
+    });
+
+    int status = 0, number = 1;
+    for (std::string line; status == 0 && std::getline(std::cin, line); ++number) {
+        try {
+            if (!line.empty() && !line.starts_with('#'))
+                obey(driver, line);
+            if (!firstException.empty())
+                throw std::runtime_error("the game raised an exception: " + firstException);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "Line {}, \"{}\", failed: {}\n", number, line, error.what());
+            status = 1;
+        }
+    }
+    setLogSink({});
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const ScratchFolder scratch;
+    std::string apiUrl, dataFolder = scratch.path;
+    uint64_t seed = 1;
+    std::vector<int> size{1920, 1080};
+    CLI::App commandLine{"Plays Qorva off screen, by commands from standard input:\n"
+                         "  see TEXT | tap TARGET | press TARGET | move TARGET | release | type TEXT | wait SECONDS | "
+                         "texts | shot FILE\n"
+                         "A TARGET is a visible text, #objectName, @x,y or cell:col,row.",
+                         "qorva-drive"};
+    commandLine.add_option("--api-url", apiUrl, "Play on this server instead of the built-in one")->type_name("URL");
+    commandLine.add_option("--data-dir", dataFolder, "Keep the saved game here instead of throwing it away")
+        ->type_name("DIR");
+    commandLine.add_option("--seed", seed, "For the game's random source");
+    commandLine.add_option("--size", size, "Of the pictures")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(16, 8192));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // Opened for the first picture, so that a run without one needs no graphics at all.
+    std::optional<Window> window;
+    DrivenDesktop desktop{dataFolder, [&] {
+                              if (!window)
+                                  window.emplace(Window::Mode::OffScreen, glm::ivec2{size[0], size[1]});
+                              return window->capture(engine());
+                          }};
+    SilentAudio audio;
+    const Application game{desktop, audio, {apiUrl, Screen::forDisplay(size[0], size[1]), seed}};
+
+    Driver driver;
+    driver.beforeStep = [&] { ++desktop.frames; };
+    driver.step();
+    const int status = obeyInput(driver);
+    engine().http.waitForAnswers();
+    engine().quit();
+    return status;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
