@@ -83,12 +83,11 @@ ShapeKit ghost(Color sheet) {
     kit.smooth(true).lathe(
         {}, sheet, 9,
         std::array<Vec2, 6>{
-            {{0.44f, 0.16f}, {0.38f, 0.35f}, {0.38f, 0.62f}, {0.32f, 0.8f}, {0.18f, 0.93f}, {0, 0.97f}}});
-    for (int i = 0; i < 6; ++i)
-        thorn(kit, euler(0, 60.f * float(i), 0) * Vec3{0, 0.24f, 0.27f}, 0, {160, 60.f * float(i)}, {0.38f, 0.26f},
-              sheet);
+            {{0.42f, 0.16f}, {0.38f, 0.35f}, {0.38f, 0.62f}, {0.32f, 0.8f}, {0.18f, 0.93f}, {0, 0.97f}}});
+    for (int i = 0; i < 7; ++i)
+        kit.ball({euler(0, 360.f / 7 * float(i), 0) * Vec3{0, 0.17f, 0.29f}, Vec3{0.3f}}, sheet, 5, 3);
     for (const float side : SIDES)
-        kit.ball({{0.42f * side, 0.52f, 0.12f}, {0.32f, 0.16f, 0.18f}, {0, -30 * side, 30 * side}}, sheet, 5, 3);
+        kit.ball({{0.42f * side, 0.52f, 0.12f}, {0.32f, 0.16f, 0.18f}, {0, -30 * side, 30 * side}}, sheet, 4, 3);
     kit.disc({{0, 0.44f, 0.39f}, {0.16f, 1, 0.19f}, FORWARD}, DARK, DARK, 7);
     return kit;
 }

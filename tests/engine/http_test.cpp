@@ -1,0 +1,88 @@
+#include "engine/net/http.h"
+#include "support/fakes.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace qorva {
+namespace {
+
+struct HttpTest : testing::Test {
+    ~HttpTest() override {
+        server->stop();
+        if (thread.joinable())
+            thread.join();
+    }
+    std::string listen(const std::string& scheme = "http") {
+        const int port = server->bind_to_any_port("127.0.0.1");
+        thread = std::thread{[this] { server->listen_after_bind(); }};
+        while (!server->is_running())
+            std::this_thread::yield();
+        return fmt::format("{}://127.0.0.1:{}/", scheme, port);
+    }
+    HttpResponse exchange(HttpRequest request) {
+        const PendingResponse pending = transport->post(std::move(request));
+        transport->waitForAnswers();
+        return pending->value();
+    }
+    void TearDown() override { transport.reset(); }
+
+    std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
+    std::thread thread;
+    std::unique_ptr<HttpTransport> transport = makeCurlTransport();
+};
+
+TEST_F(HttpTest, PostsBothKindsOfFormAndReadsTheAnswersHeaders) {
+    server->Post("/", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_header("Auth-Token", request.get_header_value("Authorization"));
+        response.body = request.is_multipart_form_data() ? request.get_file_value("picture").content : request.body;
+    });
+    const std::string url = listen();
+
+    const HttpResponse encoded = exchange({url, {{"b", "x&y=ż +"}, {"a", ""}}, {{"Authorization", "Bearer t"}}, 5});
+    EXPECT_EQ(encoded.result(), HttpResponse::Result::Success);
+    EXPECT_EQ(encoded.body, "b=x%26y%3D%C5%BC%20%2B&a=");
+    EXPECT_EQ(encoded.headers.at("auth-token"), "Bearer t");
+
+    const std::string binary{"\0\r\n\xFF", 4};
+    EXPECT_EQ(exchange({url, {{"picture", binary, true}, {"version", "1"}}, {}, 5}).body, binary);
+}
+
+TEST_F(HttpTest, TellsErrorsApartFollowsNoRedirectAndTimesOutWithoutBlocking) {
+    std::promise<void> testOver;
+    server->Post("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/missing"); });
+    server->Post("/slow", [over = testOver.get_future().share()](const auto&, auto&) { over.wait(); });
+    const std::string url = listen();
+
+    EXPECT_EQ(exchange({url + "missing", {}, {}, 5}).result(), HttpResponse::Result::ProtocolError);
+    EXPECT_EQ(exchange({url + "moved", {}, {}, 5}).status, 302);
+
+    const PendingResponse slow = transport->post({url + "slow", {}, {}, 1});
+    transport->poll();
+    EXPECT_FALSE(slow->has_value());
+    transport->waitForAnswers();
+    EXPECT_EQ(slow->value().result(), HttpResponse::Result::ConnectionError);
+    testOver.set_value();
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    ASSERT_TRUE(server->is_valid());
+
+    EXPECT_EQ(exchange({listen("https"), {}, {}, 5}).result(), HttpResponse::Result::ConnectionError);
+}
+
+} // namespace
+} // namespace qorva

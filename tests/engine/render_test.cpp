@@ -1,0 +1,80 @@
+#include "art/kit.h"
+#include "art/shape_kit.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawables.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace qorva {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+struct RenderTest : testing::Test, TestGame {
+    RenderTest() {
+        camera.object().position = {0, 10, -6};
+        camera.object().rotation = euler(60, 0, 0);
+        camera.skyTop = camera.skyBottom = BLUE;
+        scene().mainCamera = &camera;
+    }
+    static MeshRef cube(Color color) { return ShapeKit{}.glowing(true).box({}, color).build(); }
+
+    Camera& camera = scene().controllers.addChild("Camera").add<Camera>(scene().world);
+};
+
+TEST_F(RenderTest, ARayThroughWhereAPointAppearsFindsThatPoint) {
+    const auto& ground = scene().world.addChild("Ground").add<PlaneCollider>(Vec2{20, 20});
+    const Vec2 onScreen = camera.worldToScreen({3, 0, 4});
+    EXPECT_GT(onScreen.x, 960);
+    EXPECT_GT(onScreen.y, 540);
+    EXPECT_NEAR(glm::distance(ground.raycast(camera.screenPointToRay(onScreen)).value(), Vec3(3, 0, 4)), 0, 0.001f);
+    EXPECT_FALSE(ground.raycast(camera.screenPointToRay(camera.worldToScreen({11, 0, 4}))));
+    EXPECT_FALSE(ground.raycast({{0, 1, 0}, euler(-10, 90, 0) * Vec3{0, 0, 1}}));
+}
+
+TEST_F(RenderTest, DrawsTheWorldInstancedUnderAClippedFadedInterfaceBetweenBars) {
+    const MeshRef red = cube(RED);
+    for (int i = 0; i < 200; ++i)
+        addModel(scene().world, "Cube", red, {3, 0, 4});
+    addModel(scene().world, "Below", cube(GREEN), {3, -0.4f, 4.1f});
+    Widget& window = scene().canvas.addWidget("Window", Place::at(anchor::BOTTOM_LEFT, {0, 0}, {300, 300}));
+    window.clipsChildren = true;
+    window.alpha = 0.5f;
+    kit::shape(window, "Wide", Place::fill(-200), {GREEN});
+
+    Window display{Window::Mode::OffScreen, {192, 148}};
+    const Bitmap picture = display.capture(engine());
+    const auto at = [&](Vec2 point) { return picture.at(int(point.x / 10), int(point.y / 10) + 20); };
+    EXPECT_EQ(at(camera.worldToScreen({3, 0.5f, 4})), Pixel::from(RED));
+    EXPECT_EQ(at({400, 150}), Pixel::from(BLUE));
+    EXPECT_NEAR(at({150, 150}).g, 128, 2);
+    EXPECT_NEAR(at({150, 150}).b, 128, 2);
+    EXPECT_EQ(at({900, -100}), Pixel::from({0, 0, 0}));
+    EXPECT_LE(display.draw(engine()), 5);
+    EXPECT_THAT(encodePng(picture), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(RenderTest, AnEmitterKeepsToItsRate) {
+    auto& emitter = scene().world.addChild("Sparks").add<ParticleEmitter>(
+        cube(RED), [] { return ParticleEmitter::Particle{.lifetime = 2}; });
+    emitter.emissionRate = 15;
+    wait(5);
+    EXPECT_NEAR(double(emitter.count()), 30, 1);
+    emitter.emissionRate = 0;
+    wait(2.1f);
+    EXPECT_EQ(emitter.count(), 0u);
+}
+
+TEST_F(RenderTest, CombiningKeepsEachActiveMeshWhereItStood) {
+    const MeshRef part = cube(RED);
+    addModel(addModel(scene().world, "Outer", part, {10, 0, 0}), "Inner", part, {10, 0, 0});
+    addModel(scene().world, "Hidden", part, {99, 0, 0}).setActive(false);
+    const MeshRef whole = combineMeshes(scene().world);
+    EXPECT_EQ(whole->data.indices.size(), 2 * part->data.indices.size());
+    EXPECT_NEAR(whole->radius, 20.5f, 0.1f);
+}
+
+} // namespace
+} // namespace qorva

@@ -1,0 +1,73 @@
+#include "engine/text/culture.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+namespace qorva {
+namespace {
+
+std::string shown(std::string_view text, bool literal = false) {
+    std::string plain;
+    for (const StyledChar& letter : parseRichText(text, literal))
+        appendUtf8(plain, letter.code);
+    return plain;
+}
+
+TEST(RichText, TagsNestAndUnwind) {
+    const auto letters = parseRichText("a<color=#f00>b<size=24><color=#00FF00>c</color>d</size></color>e", false);
+    ASSERT_EQ(letters.size(), 5u);
+    EXPECT_EQ(letters[1].color, Color::hex(0xFF0000));
+    EXPECT_EQ(letters[2].color, Color::hex(0x00FF00));
+    EXPECT_EQ(letters[3].color, Color::hex(0xFF0000));
+    EXPECT_EQ(letters[3].size, 24);
+    EXPECT_FALSE(letters[4].color || letters[4].size);
+}
+
+TEST(RichText, WhatIsMalformedShowsAsWritten) {
+    for (const char* text : {"<", "a<b", "<>", "<color=#12>x", "<color=#-12>", "<color=red>", "<size=0>", "<size=-4>",
+                             "<size=99999999999>", "<size=24", "<b>bold</b>", "<<br", "ż€😀"})
+        EXPECT_EQ(shown(text), text);
+    EXPECT_EQ(shown("</color></size><<br>>"), "<\n>");
+    EXPECT_EQ(shown("a\xFF\xE2\x82z\xC0\x80"), "a\uFFFD\uFFFDz\uFFFD");
+    EXPECT_EQ(shown("<br><color=#f00>", true), "<br><color=#f00>");
+}
+
+TEST(TextLayout, WrapsThenShrinksThenCutsButNeverSpills) {
+    constexpr TextStyle STYLE{.size = 40, .wraps = true};
+    constexpr Vec2 ROOM{300, 100};
+    const TextLayout wrapped = layOutText("a few words on two lines", STYLE, ROOM);
+    EXPECT_EQ(wrapped.shrink, 1);
+    EXPECT_LT(wrapped.glyphs.back().pen.y, wrapped.glyphs.front().pen.y);
+    EXPECT_LT(layOutText("rather more words than two lines of this size could hold", STYLE, ROOM).shrink, 1);
+
+    for (const bool wraps : {true, false}) {
+        const TextLayout cut = layOutText(std::string(5000, 'W'), {.size = 40, .wraps = wraps}, ROOM);
+        EXPECT_LE(cut.size.x, ROOM.x);
+        EXPECT_LE(cut.size.y, ROOM.y + 5);
+        EXPECT_EQ(cut.glyphs.back().code, U'…');
+    }
+    EXPECT_EQ(layOutText("no room", STYLE, {0, -5}).glyphs.size(), 1u);
+}
+
+TEST(Culture, RoundsHalvesAwayFromZeroInItsOwnSeparators) {
+    const Culture english, german{",", "."};
+    EXPECT_EQ(english.fixed(61.25f, 1), "61.3");
+    EXPECT_EQ(english.fixed(-0.35f, 1), "-0.4");
+    EXPECT_EQ(english.fixed(-0.04f, 1), "0.0");
+    EXPECT_EQ(german.fixed(2, 1), "2,0");
+    EXPECT_EQ(english.grouped(-1234566.5), "-1,234,567");
+    EXPECT_EQ(german.grouped(100000), "100.000");
+    for (const auto& [value, text] : {std::pair{0.f, "0"},
+                                      {100.f, "100"},
+                                      {2.5f, "2,5"},
+                                      {0.1f + 0.2f, "0,3"},
+                                      {1.f / 3, "0,3333333"},
+                                      {12.7f, "12,7"},
+                                      {0.07f, "0,07"},
+                                      {99.9f, "99,9"}})
+        EXPECT_EQ(german.number(value), text);
+}
+
+} // namespace
+} // namespace qorva
