@@ -1,11 +1,15 @@
 #include "app/game_scenes.h"
 
+#include "app/lobby_scene.h"
 #include "core/scenes.h"
 #include "core/splash_screen.h"
 #include "engine/engine.h"
 
 namespace qorva {
 
-void defineScenes(Engine& engine) { engine.defineScene(SPLASH_SCENE, SplashScreen::build); }
+void defineScenes(Engine& engine) {
+    engine.defineScene(SPLASH_SCENE, SplashScreen::build);
+    engine.defineScene(LOBBY_SCENE, buildLobbyScene);
+}
 
 } // namespace qorva

@@ -1,0 +1,104 @@
+#include "lobby/main_lobby.h"
+
+#include "core/load_screen.h"
+#include "core/scenes.h"
+#include "engine/engine.h"
+#include "lobby/player_bar/user_info.h"
+
+namespace qorva {
+namespace {
+
+constexpr std::chrono::seconds LONGEST_ABSENCE{1800};
+
+} // namespace
+
+void MainLobby::onCreate() { leftSideButtons->position.x += screen().safeArea.min.x; }
+
+void MainLobby::onStart() {
+    audioManager->Play(LobbyAudio::BG_MUSIC);
+    lobbyLoadScreen->waitForLobbyToLoad();
+    checkForRedirect();
+    if (dataStore().authToken.empty()) {
+        lobbyLoadScreen->fadeOutToLobbyScreen(true);
+    } else {
+        getUserDetails();
+    }
+}
+
+void MainLobby::onFocus(bool focused) {
+    if (focused && deviceTime() - dataStore().gameLoadedTime > LONGEST_ABSENCE)
+        restartGame();
+}
+
+void MainLobby::checkForRedirect() {
+    const DataManager& data = dataStore();
+    if (data.isPlaygroundMode && playground) {
+        openPage(*playground);
+        playground->show();
+    } else if (data.arcadeZoneNumber > 0 && data.arcadeStageNumber > 0 && arcade) {
+        openPage(*arcade);
+        arcade->jumpToStageAfterStageAttempt();
+    }
+}
+
+void MainLobby::onJoinTournament() {
+    if (lobbyTutorial)
+        lobbyTutorial->reset();
+    homeScreen->setActive(false);
+    lobbyLoadScreen->setActive(true);
+    if (playground)
+        playground->setActive(false);
+    lobbyLoadScreen->loadGame();
+}
+
+void MainLobby::onLobbyLoadScreenDoneFading() { lobbyLoadScreen->setActive(false); }
+
+void MainLobby::exitGame() {
+    click();
+    engine().quit();
+}
+
+void MainLobby::showNotice(const std::string& title, const std::string& message) {
+    modalMessage->show(title, message, "Ok", handler(&MainLobby::closeModal));
+}
+
+void MainLobby::showFailure(const std::string& message, std::function<void()> leave) {
+    modalMessage->show("Oh No :(", message, "Ok", [this, leave = std::move(leave)](const std::string&) {
+        modalMessage->hide();
+        leave();
+    });
+}
+
+void MainLobby::closeModal() {
+    click();
+    modalMessage->hide();
+}
+
+void MainLobby::openPage(const Component& page) {
+    homeScreen->setActive(false);
+    page.object().bringToFront();
+    page.setActive(true);
+}
+
+void MainLobby::closePage(const Component& page) {
+    page.setActive(false);
+    homeScreen->setActive(true);
+}
+
+void MainLobby::showBackdrop(bool shown) {
+    dimmedBg->setActive(shown);
+    userInfo->widget().takesTouches = !shown;
+}
+
+void MainLobby::showUserInfo() { userInfo->setShown(true); }
+
+void MainLobby::hideUserInfo() { userInfo->setShown(false); }
+
+bool MainLobby::shouldShowStep(int position) const { return lobbyTutorial && lobbyTutorial->shouldShowStep(position); }
+
+void MainLobby::showTutorialStep(int step) const {
+    if (lobbyTutorial)
+        lobbyTutorial->showStep(step);
+}
+
+} // namespace qorva

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/audio_manager.h"
+#include "core/data_manager.h"
+#include "core/modal_message.h"
+#include "core/records/tables.h"
+#include "core/server_comm.h"
+#include "engine/scene/scene.h"
+#include "lobby/plug_ins.h"
+
+namespace qorva {
+
+class CurrencyAnimator;
+class LobbyLoadScreen;
+class UserInfo;
+struct HomeScreen;
+
+/// Runs the lobby scene: loads the account, switches between the screens and starts every battle. The screens reach
+/// the scene's services through it.
+class MainLobby : public Component {
+public:
+    /// Where the scene's panels go, from back to front. The home screen lies behind them all, the player bar over
+    /// the screens, and the flying coins, the cover and the dialog in front.
+    struct Layers {
+        /// Full-screen pages; see `Page`.
+        Widget* screens = nullptr;
+        /// Panels that open over the dimmed backdrop.
+        Widget* overlays = nullptr;
+        Widget* tutorial = nullptr;
+    };
+
+    static MainLobby& build(Scene& scene);
+
+    Layers layers;
+
+    AudioManager* audioManager = nullptr;
+    ServerComm* serverComm = nullptr;
+    ModalMessage* modalMessage = nullptr;
+    UserInfo* userInfo = nullptr;
+    CurrencyAnimator* currencyAnimator = nullptr;
+
+    /// Plugged in from outside, hidden, before the scene's first frame; each may stay null.
+    ArcadeScreen* arcade = nullptr;
+    PlayerMapScreen* playground = nullptr;
+    LobbyGuide* lobbyTutorial = nullptr;
+
+    /// The sound of every button.
+    void click() const { audioManager->Play(LobbyAudio::BUTTON_PRESS); }
+    /// A dialog whose one button, "Ok", closes it.
+    void showNotice(const std::string& title, const std::string& message);
+    /// "Oh No :(", with an "Ok" that hides the dialog and then calls `leave`.
+    void showFailure(const std::string& message, std::function<void()> leave);
+    void closeModal();
+
+    /// Shows a page in front of all others, in place of the home screen; `closePage` brings the home screen back.
+    void openPage(const Component& page);
+    void closePage(const Component& page);
+    /// Dims what lies behind an overlay. The player bar stays lit, but takes no touches.
+    void showBackdrop(bool shown);
+    /// The player bar and the currencies.
+    void showUserInfo();
+    void hideUserInfo();
+
+    /// Without a tutorial plugged in, nothing is left to be done and no step shows.
+    bool shouldShowStep(int position) const;
+    void showTutorialStep(int step) const;
+
+    /// Reopens the screen that a battle was started from.
+    void checkForRedirect();
+    /// Loads the battle that the data store describes.
+    void onJoinTournament();
+    void exitGame();
+
+    void onArcadeButtonPressed();
+    void onPlaygroundButtonPressed();
+    void onPlaygroundCloseButtonPressed();
+    void onClickGoldenTickets();
+
+private:
+    void buildScreens();
+    void bindButtons(const HomeScreen& home);
+
+    void onCreate() override;
+    void onStart() override;
+    void onFocus(bool focused) override;
+
+    void getUserDetails();
+    void onPlayerDetailsReceived(const std::string& response);
+    void onPlayerDetailsReceived400();
+    void showAccount();
+    void promptPlayer() const;
+    void revealLobby();
+    void onLobbyLoadScreenDoneFading();
+
+    void joinTutorialTournament();
+    void onTutorialDetailsLoaded(const std::string& results);
+    void onJoinTutorialTournament(const std::string& response);
+    void onTutorialFailedToLoad();
+    void failTutorial(const char* line);
+
+    LobbyLoadScreen* lobbyLoadScreen = nullptr;
+    Widget* homeScreen = nullptr;
+    Widget* leftSideButtons = nullptr;
+    Widget* dimmedBg = nullptr;
+    Widget* loadingIcon = nullptr;
+};
+
+} // namespace qorva

@@ -1,0 +1,120 @@
+#include "core/load_screen.h"
+#include "core/records/wire.h"
+#include "core/scenes.h"
+#include "engine/engine.h"
+#include "lobby/main_lobby.h"
+#include "lobby/player_bar/user_info.h"
+
+namespace qorva {
+namespace {
+
+void storeAccount(const UserData& user) {
+    DataManager& data = dataStore();
+    // The arcade counts these up later, so the bar starts without them.
+    const Prizes& heldBack = data.unclaimedPrizes;
+    data.userId = user.userId;
+    data.username = user.username;
+    data.level = user.level - heldBack.levelsGained;
+    data.rating = user.rating;
+    data.exp = user.exp - heldBack.exp;
+    data.gold = user.gold - (heldBack.gold + heldBack.levelUpGold);
+    data.gems = user.gems - (heldBack.gems + heldBack.levelUpGems);
+    data.goldenTickets = user.goldenTickets - heldBack.goldenTickets;
+    data.numMessages = user.numMessages;
+    data.startingServerTime = parseWireTime(user.startingServerTime).value_or(deviceTime());
+    data.startingSystemTime = deviceTime();
+    data.gameUpgrades = user.gameUpgrades;
+    data.tutorialStatus = user.tutorialStatus;
+    data.askForReviewAt = parseWireTime(user.askForReviewAt).value_or(DateTime::max());
+    data.reviewStatus = user.reviewStatus;
+    data.claimedReward = user.claimedReward;
+    data.arcadeDifficulty = preferences().getInt("ArcadeDifficulty", 0);
+}
+
+} // namespace
+
+void MainLobby::getUserDetails() {
+    serverComm->getUserDetails(handler(&MainLobby::onPlayerDetailsReceived),
+                               handler(&MainLobby::onPlayerDetailsReceived400));
+}
+
+void MainLobby::onPlayerDetailsReceived(const std::string& response) {
+    const auto reply = readReply<UserDataRequest>(response);
+    if (!reply.succeeded())
+        return onPlayerDetailsReceived400();
+    storeAccount(reply.userData);
+    showAccount();
+
+    const DataManager& data = dataStore();
+    if (!data.tournamentData || data.tournamentData->id <= 0) {
+        if (shouldShowStep(TutorialStep::MAIN_TUTORIAL))
+            return joinTutorialTournament();
+        promptPlayer();
+    }
+    revealLobby();
+}
+
+void MainLobby::onPlayerDetailsReceived400() {
+    loadingIcon->setActive(false);
+    modalMessage->show("Oh No :(", "Unable to get player details", "Retry", RESTART_GAME);
+}
+
+void MainLobby::showAccount() {
+    const DataManager& data = dataStore();
+    userInfo->setUsername(data.username);
+    userInfo->setLevelExp(data.level, data.exp);
+    userInfo->setGold(data.gold, false, true);
+    userInfo->setGems(data.gems, false, true);
+    userInfo->setGoldenTickets(data.goldenTickets, false, true);
+}
+
+void MainLobby::promptPlayer() const {
+    const DataManager& data = dataStore();
+    if (data.level > 1 && data.gameUpgrades.empty())
+        showTutorialStep(GuideStep::FIND_PROFILE);
+    else if (shouldShowStep(TutorialStep::LEAVE_REVIEW) && data.askForReviewAt <= data.serverTime())
+        showTutorialStep(GuideStep::ASK_FOR_REVIEW);
+}
+
+void MainLobby::revealLobby() {
+    loadingIcon->setActive(false);
+    if (lobbyLoadScreen->isActive())
+        lobbyLoadScreen->fadeOutToLobbyScreen(false);
+}
+
+void MainLobby::joinTutorialTournament() {
+    loadingIcon->setActive(true);
+    serverComm->getTournamentLobbyDetails(TUTORIAL_TOURNAMENT_ID, handler(&MainLobby::onTutorialDetailsLoaded),
+                                          handler(&MainLobby::onTutorialFailedToLoad));
+}
+
+void MainLobby::onTutorialDetailsLoaded(const std::string& results) {
+    const auto reply = readReply<TournDetails>(results);
+    if (!reply.succeeded())
+        return failTutorial("Tutorial failed 1");
+    dataStore().tournamentData = reply.tournDetails;
+    serverComm->joinTournament(TUTORIAL_TOURNAMENT_ID, handler(&MainLobby::onJoinTutorialTournament),
+                               handler(&MainLobby::onTutorialFailedToLoad));
+}
+
+void MainLobby::onJoinTutorialTournament(const std::string& response) {
+    const auto reply = readReply<JoinTournamentResponse>(response);
+    if (!reply.succeeded())
+        return failTutorial("Tutorial failed 3");
+    loadingIcon->setActive(false);
+    DataManager& data = dataStore();
+    data.scoreId = reply.scoreId;
+    data.starGoals.clear();
+    data.setBattleBonuses(reply.gameUpgrades, reply.relicUpgrades);
+    onJoinTournament();
+}
+
+void MainLobby::onTutorialFailedToLoad() { failTutorial("Tutorial failed 2"); }
+
+void MainLobby::failTutorial(const char* line) {
+    loadingIcon->setActive(false);
+    logLine(line);
+    modalMessage->show("Oh No :(", UNABLE_TO_CONNECT, "Retry", RESTART_GAME);
+}
+
+} // namespace qorva
