@@ -1,9 +1,12 @@
 #include "app/lobby_scene.h"
 
-#include "lobby/main_lobby.h"
+#include "arcade/arcade.h"
 
 namespace qorva {
 
-void buildLobbyScene(Scene& scene) { MainLobby::build(scene); }
+void buildLobbyScene(Scene& scene) {
+    MainLobby& lobby = MainLobby::build(scene);
+    lobby.arcade = &Arcade::build(lobby);
+}
 
 } // namespace qorva

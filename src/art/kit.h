@@ -52,6 +52,8 @@ Text& amount(Widget& parent, std::string name, const Place& place, Sprite sprite
 Text& badge(Widget& parent, std::string name, const Place& place, std::string text, Color color = theme::RED);
 /// Turns while it is active.
 Widget& spinner(Widget& parent, std::string name, const Place& place = Place::sized({140, 140}));
+/// A spinner that also blocks all of `parent`. Hidden at first.
+Widget& blockingSpinner(Widget& parent, std::string name);
 ProgressBar& progressBar(Widget& parent, std::string name, const Place& place, Color color = theme::GREEN);
 
 // Controls
@@ -66,6 +68,7 @@ public:
     Text& label() const { return *label_; }
     void setLabel(std::string text) { label_->setText(std::move(text)); }
     void setTone(Tone tone);
+    void setColor(Color color);
 
     /// Puts a picture to the left of the label, or in the middle while there is no label.
     Image& addIcon(Sprite sprite);

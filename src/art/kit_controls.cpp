@@ -12,8 +12,9 @@ Color colorOf(Tone tone) { return std::array{GREEN, BLUE, RED, GOLD, PURPLE, SLA
 
 } // namespace
 
-void FatButton::setTone(Tone tone) {
-    const Color color = colorOf(tone);
+void FatButton::setTone(Tone tone) { setColor(colorOf(tone)); }
+
+void FatButton::setColor(Color color) {
     edge->setColor(color.darker(0.42f));
     body->style.top = color.lighter(0.28f);
     body->style.bottom = color.darker(0.06f);

@@ -71,6 +71,13 @@ Widget& spinner(Widget& parent, std::string name, const Place& place) {
     return holder;
 }
 
+Widget& blockingSpinner(Widget& parent, std::string name) {
+    Widget& blocker = parent.addWidget(std::move(name), Place::fill()).add<Control>().widget();
+    spinner(blocker, "Spinner");
+    blocker.setActive(false);
+    return blocker;
+}
+
 ProgressBar& progressBar(Widget& parent, std::string name, const Place& place, Color color) {
     Widget& track = shape(parent, std::move(name), place, {WELL, PANEL_TOP, PILL}).widget();
     track.add<Shape>(ShapeStyle{INK, RIM, PILL, 3});

@@ -36,8 +36,10 @@ MeshRef blobShadow();
 /// A puffy cloud about 2 across; `variant` is 0 or 1.
 MeshRef cloudModel(int variant);
 
-/// A small island with a battle on it, about 14 across, its grass at y = 0: the game's emblem.
-MeshRef islandModel();
-Sprite islandPortrait();
+enum class Biome { Meadow, Desert, Snow };
+
+/// A small island with a battle on it, about 14 across, its ground at y = 0. The meadow is the game's emblem.
+MeshRef islandModel(Biome biome = Biome::Meadow);
+Sprite islandPortrait(Biome biome = Biome::Meadow);
 
 } // namespace qorva

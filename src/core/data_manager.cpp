@@ -45,6 +45,12 @@ void DataManager::setBattleBonuses(const std::vector<float>& powerUps, const std
 
 int DataManager::tutorialProgress(int position) const { return valueOrZero(tutorialStatus, position); }
 
+void DataManager::leaveMapEditor() {
+    isPlaygroundMode = false;
+    isTestingMap = 0;
+    playerMap.reset();
+}
+
 DateTime DataManager::serverTime() const { return startingServerTime + (deviceTime() - startingSystemTime); }
 
 } // namespace qorva

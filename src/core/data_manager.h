@@ -29,6 +29,9 @@ public:
     /// The value at a `TutorialStep` position: 0 not done, 1 done, 2 declined.
     int tutorialProgress(int position) const;
 
+    /// Forgets the map that was being edited or tested.
+    void leaveMapEditor();
+
     DateTime serverTime() const;
 
     Versions versions;

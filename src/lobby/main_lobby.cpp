@@ -41,6 +41,8 @@ void MainLobby::checkForRedirect() {
     }
 }
 
+bool MainLobby::isCovered() const { return lobbyLoadScreen->isActive(); }
+
 void MainLobby::onJoinTournament() {
     if (lobbyTutorial)
         lobbyTutorial->reset();
@@ -58,8 +60,8 @@ void MainLobby::exitGame() {
     engine().quit();
 }
 
-void MainLobby::showNotice(const std::string& title, const std::string& message) {
-    modalMessage->show(title, message, "Ok", handler(&MainLobby::closeModal));
+void MainLobby::showNotice(const std::string& title, const std::string& message, const std::string& button) {
+    modalMessage->show(title, message, button, handler(&MainLobby::closeModal));
 }
 
 void MainLobby::showFailure(const std::string& message, std::function<void()> leave) {

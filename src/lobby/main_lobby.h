@@ -46,8 +46,8 @@ public:
 
     /// The sound of every button.
     void click() const { audioManager->Play(LobbyAudio::BUTTON_PRESS); }
-    /// A dialog whose one button, "Ok", closes it.
-    void showNotice(const std::string& title, const std::string& message);
+    /// A dialog whose one button closes it.
+    void showNotice(const std::string& title, const std::string& message, const std::string& button = "Ok");
     /// "Oh No :(", with an "Ok" that hides the dialog and then calls `leave`.
     void showFailure(const std::string& message, std::function<void()> leave);
     void closeModal();
@@ -67,6 +67,8 @@ public:
 
     /// Reopens the screen that a battle was started from.
     void checkForRedirect();
+    /// Whether the loading cover is still up, as it is until the account has arrived.
+    bool isCovered() const;
     /// Loads the battle that the data store describes.
     void onJoinTournament();
     void exitGame();

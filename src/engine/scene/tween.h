@@ -21,4 +21,13 @@ inline Routine fade(Widget* widget, float from, float to, float duration) {
     return tween(duration, [=](float t) { widget->alpha = blend(from, to, t); });
 }
 
+/// Shows a widget, fades it in, lets it stay, fades it out and hides it.
+inline Routine showBriefly(Widget* widget, float fadeSeconds, float staySeconds) {
+    widget->setActive(true);
+    co_await fade(widget, 0, 1, fadeSeconds);
+    co_await seconds(staySeconds);
+    co_await fade(widget, 1, 0, fadeSeconds);
+    widget->setActive(false);
+}
+
 } // namespace qorva

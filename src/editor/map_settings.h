@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/records/player_map.h"
+#include "core/records/tables.h"
+
+#include <array>
+
+namespace qorva {
+
+/// The rules that a player's map is played with. The defaults are a new map's.
+struct MapSettings {
+    int numberOfWaves = 100;
+    int numberOfLives = 20;
+    int initialGold = 80;
+    int enemyDifficulty = 7;
+    int mapDifficulty = 1;
+    int initialArcaneShards = 0;
+    int timeBeforeFirstWave = 40;
+    float initialSellTime = 1;
+    float sellTimeIncrement = 0.5f;
+    bool useGameUpgrades = false;
+    bool useRelicUpgrades = false;
+    /// Both in the order they were chosen.
+    std::vector<int> availableTowers{Towers::PELLET_TOWER,  Towers::RAPID_TOWER, Towers::CANNON_TOWER,
+                                     Towers::SPIKE_TOWER,   Towers::FROST_TOWER, Towers::SURGE_TOWER,
+                                     Towers::TELEPORT_TOWER};
+    std::vector<int> availableArcaneAbilities{Ability::BONUS_TIME, Ability::POINTS, Ability::GOLD,
+                                              Ability::LIVES,      Ability::NUKE,   Ability::FREEZE_TIME};
+
+    static MapSettings of(const PlayerMap& map);
+};
+
+/// A setting with a plus and a minus button, whose actions are "inc" and "dec" before its name.
+struct NumberSetting {
+    const char* name;
+    const char* label;
+    const char* icon;
+    int lowest = 0, highest = 0;
+    /// One of the two: a whole number steps by 1, a fraction by a tenth.
+    int MapSettings::*whole = nullptr;
+    float MapSettings::*fraction = nullptr;
+    /// Goes round from one bound to the other, and is shown by name.
+    bool isDifficultyLabel = false;
+
+    /// One step up (1) or down (-1). Returns false at a bound, also when the value goes round.
+    bool step(MapSettings& settings, int direction) const;
+    std::string text(const MapSettings& settings) const;
+};
+
+inline constexpr std::array<NumberSetting, 9> NUMBER_SETTINGS{{
+    {"NumberOfWaves", "Waves", "flag", 1, 200, &MapSettings::numberOfWaves},
+    {"NumberOfLives", "Lives", "heart", 1, 200, &MapSettings::numberOfLives},
+    {"InitialGold", "Starting Gold", "gold", 5, 5000, &MapSettings::initialGold},
+    {"EnemyDifficulty", "Enemy Strength", "enemies", 0, 19, &MapSettings::enemyDifficulty},
+    {"MapDifficulty", "Map Difficulty", "tool_ground", 0, 5, &MapSettings::mapDifficulty, nullptr, true},
+    {"InitialArcaneShards", "Starting Shards", "shard", 0, 1000, &MapSettings::initialArcaneShards},
+    {"TimeBeforeFirstWave", "Seconds Before First Wave", "hourglass", 0, 600, &MapSettings::timeBeforeFirstWave},
+    {"InitialSellTime", "Seconds For First Sale", "sell", 0, 60, nullptr, &MapSettings::initialSellTime},
+    {"SellTimeIncrement", "Seconds Added Per Sale", "clock", 0, 60, nullptr, &MapSettings::sellTimeIncrement},
+}};
+
+} // namespace qorva
