@@ -3,6 +3,7 @@
 #include "app/game_scenes.h"
 #include "app/settings_file.h"
 #include "core/scenes.h"
+#include "engine/platform/files.h"
 
 namespace qorva {
 
@@ -11,6 +12,11 @@ Application::Application(Platform& platform, AudioDevice& audio, const Options& 
     GameSettings& settings = gameSettings() = readSettingsFile(platform.dataFolder());
     if (!options.apiUrl.empty())
         settings.apiUrl = checkedApiUrl(options.apiUrl);
+    if (settings.apiUrl.empty()) {
+        const server::GameServer::Options local{platform.dataFolder(), programFolder() / "assets" / "content",
+                                                [&platform] { return platform.now(); }, options.seed};
+        settings.apiUrl = builtInServer.emplace(local, server::HttpServer::Address{}).url();
+    }
 
     defineScenes(runner);
     addLastingServices();

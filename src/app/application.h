@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/net/http.h"
+#include "server/http_server.h"
 
 namespace qorva {
 
@@ -21,6 +22,8 @@ public:
     Engine& engine() { return runner; }
 
 private:
+    /// Runs when no address is set. Declared first, so that it outlasts the game's last request.
+    std::optional<server::HttpServer> builtInServer;
     std::unique_ptr<HttpTransport> http = makeCurlTransport();
     Engine runner;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/game_server.h"
+
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace qorva::server {
+
+/// A `GameServer` behind HTTP. It answers on threads of its own from construction to destruction.
+class HttpServer {
+public:
+    struct Address {
+        std::string host = "127.0.0.1";
+        /// 0 takes a free one.
+        int port = 0;
+        /// PEM files, which every host but a loopback one needs.
+        std::filesystem::path certificate = {}, key = {};
+    };
+
+    static constexpr size_t LARGEST_BODY = 8 << 20;
+
+    /// Throws one plain sentence when it cannot start.
+    HttpServer(const GameServer::Options& options, const Address& address);
+    ~HttpServer();
+
+    /// The base address that the game appends its paths to.
+    const std::string& url() const { return baseUrl; }
+
+private:
+    int bind(const Address& address);
+
+    std::unique_ptr<httplib::Server> http;
+    GameServer game;
+    std::string baseUrl;
+    std::thread listener;
+};
+
+} // namespace qorva::server
