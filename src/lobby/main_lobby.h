@@ -11,7 +11,13 @@
 namespace qorva {
 
 class CurrencyAnimator;
+class DailyRewards;
+class DailyRewardsButton;
+class EnemiesMenu;
 class LobbyLoadScreen;
+class Relics;
+class Shop;
+class TowersMenu;
 class UserInfo;
 struct HomeScreen;
 
@@ -38,6 +44,13 @@ public:
     ModalMessage* modalMessage = nullptr;
     UserInfo* userInfo = nullptr;
     CurrencyAnimator* currencyAnimator = nullptr;
+
+    Shop* shop = nullptr;
+    Relics* relics = nullptr;
+    TowersMenu* towersMenu = nullptr;
+    EnemiesMenu* enemiesMenu = nullptr;
+    DailyRewards* dailyRewards = nullptr;
+    DailyRewardsButton* dailyRewardsButton = nullptr;
 
     /// Plugged in from outside, hidden, before the scene's first frame; each may stay null.
     ArcadeScreen* arcade = nullptr;
@@ -78,7 +91,20 @@ public:
     void onPlaygroundCloseButtonPressed();
     void onClickGoldenTickets();
 
+    /// A page that is busy ignores its close button.
+    void onShopButtonPressed(const std::string& jumpTo);
+    void onShopCloseButtonPressed();
+    void onRelicsButtonPressed();
+    void onRelicsCloseButtonPressed();
+    void onTowersMenuButtonPressed();
+    void onTowersMenuCloseButtonPressed();
+    void onEnemiesMenuButtonPressed();
+    void onEnemiesMenuCloseButtonPressed();
+    void onDailyRewardsButtonPressed();
+    void onDailyRewardsCloseButtonPressed();
+
 private:
+    void buildCollectionScreens(Scene& scene, const HomeScreen& home);
     void buildScreens();
     void bindButtons(const HomeScreen& home);
 

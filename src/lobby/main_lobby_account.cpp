@@ -2,6 +2,7 @@
 #include "core/records/wire.h"
 #include "core/scenes.h"
 #include "engine/engine.h"
+#include "lobby/daily_rewards/daily_rewards_button.h"
 #include "lobby/main_lobby.h"
 #include "lobby/player_bar/user_info.h"
 
@@ -66,6 +67,7 @@ void MainLobby::showAccount() {
     userInfo->setGold(data.gold, false, true);
     userInfo->setGems(data.gems, false, true);
     userInfo->setGoldenTickets(data.goldenTickets, false, true);
+    dailyRewardsButton->refresh();
 }
 
 void MainLobby::promptPlayer() const {

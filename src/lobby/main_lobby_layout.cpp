@@ -30,6 +30,7 @@ MainLobby& MainLobby::build(Scene& scene) {
     lobby.loadingIcon->setActive(false);
     lobby.serverComm->modalMessage = lobby.modalMessage = &ModalMessage::build(canvas);
 
+    lobby.buildCollectionScreens(scene, home);
     lobby.buildScreens();
     lobby.bindButtons(home);
     return lobby;

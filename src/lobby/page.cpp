@@ -37,6 +37,12 @@ Widget& buildEmptyNote(Widget& parent, std::string name, Sprite picture, std::st
     return note;
 }
 
+Widget& buildHiddenSpinner(Widget& parent) {
+    Widget& spinner = kit::spinner(parent, "LoadingIcon");
+    spinner.setActive(false);
+    return spinner;
+}
+
 Text& buildLevelShield(Widget& parent, const Place& place) {
     Widget& shield = kit::image(parent, "Shield", place, kit::icon("shield")).widget();
     return kit::label(shield, "Level", Place::span({0.17f, 0.24f}, {0.83f, 0.84f}), "",

@@ -30,6 +30,9 @@ struct Page {
 /// What a list shows in place of its rows: a picture over a line of text. Hidden at first.
 Widget& buildEmptyNote(Widget& parent, std::string name, Sprite picture, std::string text);
 
+/// A screen's own spinner, in the middle of `parent`. Hidden at first.
+Widget& buildHiddenSpinner(Widget& parent);
+
 /// A player's level on its shield; the text's parent widget is the shield.
 Text& buildLevelShield(Widget& parent, const Place& place);
 

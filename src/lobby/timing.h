@@ -24,6 +24,7 @@ public:
     /// The two times are as the server sent them, and `since` is the device's time at `currentTime`. A time that
     /// cannot be read leaves nothing to count.
     void set(const std::string& currentTime, const std::string& endTime, DateTime since = deviceTime());
+    void extend(DateTime::duration more) { length += more; }
 
     DateTime::duration left() const { return length - (deviceTime() - start); }
     /// As in "3h 4m"; nothing once the time is up.

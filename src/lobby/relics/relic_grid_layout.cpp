@@ -1,0 +1,29 @@
+#include "lobby/page.h"
+#include "lobby/relics/relic_grid.h"
+
+namespace qorva {
+namespace {
+
+constexpr float CARD_WIDTH = 136, SPACING = 16;
+
+} // namespace
+
+RelicGrid& RelicGrid::build(Widget& parent, const Place& place, int columns, std::string whenEmpty) {
+    Widget& well = kit::well(parent, "RelicGrid", place);
+    auto& grid = well.add<RelicGrid>();
+    grid.columns = columns;
+    grid.scrollView = &kit::list(well, "RelicList", Place::fill(4), Layout::Kind::Grid, SPACING);
+    Layout::Rules& rules = grid.scrollView->content().get<Layout>()->rules;
+    rules.columns = columns;
+    rules.padding = {0, SPACING};
+
+    grid.noRelicsMessage = &buildEmptyNote(well, "NoRelicsMessage", kit::icon("chest"), std::move(whenEmpty));
+    grid.noRelicsMessage->setWidth(std::min(well.size().x - 2 * theme::PADDING, 1000.f));
+    return grid;
+}
+
+Relic& RelicGrid::buildCard(std::string name) {
+    return Relic::build(scrollView->content(), std::move(name), CARD_WIDTH);
+}
+
+} // namespace qorva

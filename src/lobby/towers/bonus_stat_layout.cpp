@@ -1,0 +1,22 @@
+#include "lobby/relics/relic.h"
+#include "lobby/towers/bonus_stat.h"
+
+namespace qorva {
+
+BonusStat& BonusStat::build(Widget& list, int relicType) {
+    using namespace theme;
+    constexpr std::array<const char*, RelicType::COUNT> NAMES{"Attack Damage", "Attack Speed",  "Upgrade Speed",
+                                                              "Sell Speed",    "Slow Increase", "Boss Damage",
+                                                              "Crit Chance",   "Crit Damage"};
+    Widget& row = kit::card(list, "BonusStat", Place::top(82));
+    kit::image(row, "Icon", Place::at(anchor::LEFT, {12, 0}, Vec2{60}), relicIcon(relicType));
+    kit::label(row, "Name", Place::fill({82, 4, 160, 4}), NAMES.at(size_t(relicType)), BODY.aligned(anchor::LEFT));
+
+    auto& line = row.add<BonusStat>();
+    line.relicType = relicType;
+    line.value =
+        &kit::label(row, "Value", Place::right(146, {16, 4}), "", VALUE.colored(TEXT_GOOD).aligned(anchor::RIGHT));
+    return line;
+}
+
+} // namespace qorva

@@ -1,0 +1,144 @@
+#include "lobby/towers/relic_selector.h"
+
+#include "core/helper.h"
+#include "lobby/main_lobby.h"
+#include "lobby/relics/relics.h"
+#include "lobby/towers/tower_rules.h"
+#include "lobby/towers/towers_menu.h"
+
+namespace qorva {
+
+void RelicSelector::Comparison::show(const UserRelicData& relic, int duplicates) const {
+    details.show(relic);
+    marker->setActive(duplicates > 0);
+    diminishingText->setText(Helper::getRelicUpgradeDesc(diminishedBonus(relic, duplicates)));
+}
+
+void RelicSelector::show(int tower, int pos) {
+    currentTower = tower;
+    relicPos = pos;
+    setActive(true);
+    lobby->hideUserInfo();
+    highlight(nullptr);
+    listCandidates();
+    showCurrentRelic();
+}
+
+void RelicSelector::listCandidates() {
+    std::vector<UserRelicData> candidates = ownedRelics();
+    std::erase_if(candidates, [this](const UserRelicData& relic) {
+        return relic.assignedToTower != Towers::NONE ||
+               std::ranges::count(baseRelic(relic.type).applicableTowers, currentTower) == 0;
+    });
+    grid->fill(candidates);
+}
+
+void RelicSelector::showCurrentRelic() {
+    const UserRelicData currentlyAssignedRelic = relicInSlot(currentTower, relicPos);
+    const bool occupied = currentlyAssignedRelic.id != NO_RELIC.id;
+    removeButton->setActive(occupied);
+    if (occupied) {
+        currentRelic.show(currentlyAssignedRelic, placeAmongDuplicates(currentlyAssignedRelic));
+        return;
+    }
+    currentRelic.details.card->init(NO_RELIC);
+    currentRelic.details.upgradeText->setText("");
+    currentRelic.details.description->setText("No Relic Set");
+    currentRelic.marker->setActive(false);
+}
+
+void RelicSelector::onTouchRelic(Relic& card) {
+    lobby->click();
+    highlight(&card == highlightedRelic ? nullptr : &card);
+}
+
+void RelicSelector::highlight(Relic* card) {
+    constexpr float UNUSABLE_ALPHA = 0.5f;
+    if (highlightedRelic)
+        highlightedRelic->deselect();
+    highlightedRelic = card;
+    selectedRelicBox->setActive(card != nullptr);
+    pickHint->setActive(!card);
+    confirmButton->setInteractable(card != nullptr);
+    confirmButton->widget().alpha = card ? 1 : UNUSABLE_ALPHA;
+    if (!card)
+        return;
+    card->select();
+    selectedRelic.show(card->relic, determineDeminishingReturnValue(card->relic, currentTower, relicPos));
+}
+
+void RelicSelector::showDiminishingReturnsTooltip() {
+    lobby->click();
+    lobby->showNotice("Deminishing Returns",
+                      "You are allowed to have the same type of Relic on a tower more than once.\n\nHowever for each "
+                      "duplicate type, the Relic is less effective.");
+}
+
+void RelicSelector::onCloseButtonPressed() {
+    lobby->click();
+    hide();
+}
+
+void RelicSelector::hide() {
+    highlight(nullptr);
+    grid->clear();
+    lobby->showUserInfo();
+    setActive(false);
+}
+
+void RelicSelector::onConfirmButtonPressed() {
+    if (const int relicId = highlightedRelic->relic.id; beginChange(relicId))
+        lobby->serverComm->addRelicToTower(currentTower, relicPos, relicId, handler(&RelicSelector::onSlotChanged),
+                                           handler(&RelicSelector::onSlotChange400));
+}
+
+void RelicSelector::onRemoveCurrentRelicButtonPressed() {
+    if (beginChange(NO_RELIC.id))
+        lobby->serverComm->removeRelicFromTower(currentRelic.details.card->relic.id,
+                                                handler(&RelicSelector::onSlotChanged),
+                                                handler(&RelicSelector::onSlotChange400));
+}
+
+bool RelicSelector::beginChange(int relicId) {
+    if (pending)
+        return false;
+    pending = Change{currentTower, relicPos, relicId};
+    lobby->click();
+    loadingIcon->setActive(true);
+    return true;
+}
+
+void RelicSelector::onSlotChanged(const std::string& body) {
+    // Not `readReply`: a refusal without a message has its own text here.
+    const auto reply = fromJson<ApplyRelicToTowerResponse>(body).value_or(ApplyRelicToTowerResponse{});
+    if (!reply.succeeded()) {
+        onSlotChange400(reply.errorMessage);
+        return;
+    }
+    const Change change = std::exchange(pending, std::nullopt).value();
+    lobby->audioManager->Play(change.relicId == NO_RELIC.id ? LobbyAudio::REMOVE_RELIC_FROM_TOWER
+                                                            : LobbyAudio::ADD_RELIC_TO_TOWER);
+    assign(relicInSlot(change.tower, change.pos).id, Towers::NONE, NO_RELIC.towerPosition);
+    assign(change.relicId, change.tower, change.pos);
+    lobby->towersMenu->animateSlot(change.tower, change.pos);
+    loadingIcon->setActive(false);
+    if (isActive())
+        hide();
+}
+
+void RelicSelector::onSlotChange400(const std::string& message) {
+    pending.reset();
+    loadingIcon->setActive(false);
+    lobby->showNotice("Oh No :(", message.empty() ? "Unable to apply the Relic to the tower" : message);
+}
+
+void RelicSelector::assign(int relicId, int tower, int pos) {
+    const auto owned = std::ranges::find(ownedRelics(), relicId, &UserRelicData::id);
+    if (owned == ownedRelics().end())
+        return;
+    owned->assignedToTower = tower;
+    owned->towerPosition = pos;
+    lobby->relics->updateRelicTowerAssignment(relicId, tower);
+}
+
+} // namespace qorva
