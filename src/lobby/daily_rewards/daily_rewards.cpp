@@ -70,7 +70,8 @@ void DailyRewards::onDailyRewards400() {
 
 void DailyRewards::gotoMainLobby() {
     lobby->modalMessage->hide();
-    lobby->onDailyRewardsCloseButtonPressed();
+    if (isActive())
+        lobby->onDailyRewardsCloseButtonPressed();
 }
 
 void DailyRewards::fillCalendar(const DailyRewardsData& data) {

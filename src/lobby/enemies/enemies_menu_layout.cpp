@@ -16,7 +16,7 @@ using namespace theme;
 constexpr float FACTS_WIDTH = 860, QUALITY_HEIGHT = 92;
 constexpr float CAMERA_PITCH = 14;
 /// Where an enemy's feet are, from a camera that stands before it.
-constexpr Vec3 FOOTING{0, -1.62f, 4.3f};
+constexpr Vec3 FOOTING{0, -1.66f, 4.3f};
 
 MeshRef pedestalModel() {
     return ShapeKit{}
@@ -52,7 +52,8 @@ void EnemiesMenu::layOutViewer(Widget& panel, Object& backstage) {
                         handler(&EnemiesMenu::onViewNextEnemy));
     enemyName = &showcase.name;
     rotateController = &showcase.stage.add<EnemyRotateController>();
-    kit::label(showcase.stage, "Hint", Place::bottom(44, {0, 8}), "Drag to turn", BODY.bold().colored(SLATE));
+    kit::label(showcase.stage, "Hint", Place::bottom(44, {PADDING, 12}), "Drag to turn",
+               BODY.bold().colored(SLATE).aligned(anchor::RIGHT));
 
     // The row ends with a copy of its first enemy and begins with one of its last, which hides the wrap.
     Object& stage = backstage.addChild("EnemyRow");
@@ -67,7 +68,7 @@ void EnemiesMenu::layOutViewer(Widget& panel, Object& backstage) {
     enemyCamera = &backstage.addChild("EnemyCamera");
     enemyCamera->rotation = euler(CAMERA_PITCH, 0, 0);
     auto& camera = enemyCamera->add<Camera>(stage);
-    camera.fieldOfView = 28;
+    camera.fieldOfView = 30;
     camera.skyTop = camera.skyBottom = Color{0, 0, 0, 0};
     showcase.stage.add<CameraView>(camera);
 }

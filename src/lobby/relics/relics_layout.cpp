@@ -71,10 +71,10 @@ void Relics::layOutCombinePanel(Widget& panel) {
 
 void Relics::layOutSaleDialog() {
     const DealDialog dialog =
-        DealDialog::build(widget(), "SaleDialog", "Sell this Relic?", kit::Tone::Red,
+        DealDialog::build(widget(), "SaleDialog", "Sell this Relic?", "Sell", kit::Tone::Red,
                           handler(&Relics::onConfirmSellRelic), handler(&Relics::onCloseConfirmSellModal));
     saleDialog = &dialog.root;
-    confirmSellPrice = &goldOnButton(dialog.confirm);
+    confirmSellPrice = &kit::amount(dialog.price, "Gold", Place::fill(), kit::icon("gold"), HEADING);
 
     Widget& lines = kit::column(dialog.goods, "Lines", Place::fill(), 24, anchor::CENTER);
     confirmSellRelic = RelicDetails::buildSideways(lines.addWidget("ConfirmSellRelic", Place::sized({680, 276})), 220);

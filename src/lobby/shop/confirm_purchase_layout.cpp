@@ -4,10 +4,10 @@
 namespace qorva {
 
 ConfirmPurchase& ConfirmPurchase::build(Widget& parent, kit::Action onPurchase, const kit::Action& onClose) {
-    const DealDialog frame = DealDialog::build(parent, "ConfirmPurchase", "Confirm Purchase", kit::Tone::Green,
+    const DealDialog frame = DealDialog::build(parent, "ConfirmPurchase", "Confirm Purchase", "Buy", kit::Tone::Green,
                                                std::move(onPurchase), onClose);
     auto& dialog = frame.root.add<ConfirmPurchase>();
-    dialog.cost = PriceTag::build(frame.confirm);
+    dialog.cost = PriceTag::build(frame.price);
     dialog.buttons = frame.buttons;
 
     dialog.relicItem = &frame.goods.addWidget("RelicItem", Place::fill({170, 0, 40, 0}));

@@ -15,13 +15,6 @@ bool Price::isAffordable() const {
     return currency == Currency::Free || amount <= (currency == Currency::Gold ? dataStore().gold : dataStore().gems);
 }
 
-PriceTag PriceTag::build(kit::FatButton& button) {
-    PriceTag tag;
-    tag.costText = &kit::amount(button.face(), "Cost", Place::fill({12, 0}), {}, button.label().style());
-    tag.icon = button.face().findComponent<Image>();
-    return tag;
-}
-
 void PriceTag::show(const Price& price) const {
     const bool free = price.currency == Price::Currency::Free;
     icon->setActive(!free);

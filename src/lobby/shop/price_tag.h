@@ -18,10 +18,10 @@ struct Price {
     int amount = 0;
 };
 
-/// A price on the face of a button.
+/// A price with its currency's icon, filling its parent.
 class PriceTag {
 public:
-    static PriceTag build(kit::FatButton& button);
+    static PriceTag build(Widget& parent);
 
     void show(const Price& price) const;
 

@@ -178,20 +178,28 @@ void Shop::onPurchasedRelic(const std::string& body) {
         onShopData400();
         return;
     }
+    replaceOffer(next);
+}
+
+void Shop::replaceOffer(const ShopRelic& next) {
     const auto position = size_t(next.shopOrder);
-    shopData.shopRelics[position] = next;
-    relicCards[position].swap.stop();
-    relicCards[position].swap = start(HidePurchasedRelic(position));
-    if (!isActive())
-        relicCards[position].setRelicCardDetails(next);
+    RelicOfferCard& card = relicCards.at(position);
+    shopData.shopRelics.at(position) = next;
+    card.swap.stop();
+    if (isActive())
+        card.swap = start(HidePurchasedRelic(position));
+    else
+        card.setRelicCardDetails(next);
 }
 
 void Shop::addToOwnedRelics(const UserRelicData& relic) {
-    // A relic that the loaded data cannot describe comes with the next load.
-    if (!relicFits(relic, dataStore().allTowerAndRelicData))
+    if (relicFits(relic, dataStore().allTowerAndRelicData)) {
+        ownedRelics().push_back(relic);
+        lobby->relics->addPurchasedRelic(relic);
+    } else {
+        // Nothing loaded so far can describe it, so it comes with the next load.
         dataStore().allTowerAndRelicDataLoaded = false;
-    ownedRelics().push_back(relic);
-    lobby->relics->addPurchasedRelic(relic);
+    }
 }
 
 void Shop::onPurchasedGold(const std::string& body) {

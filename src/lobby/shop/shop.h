@@ -44,6 +44,7 @@ private:
     void setPurchasePending(bool pending);
     void onPurchasedRelic(const std::string& body);
     void addToOwnedRelics(const UserRelicData& relic);
+    void replaceOffer(const ShopRelic& next);
     void onPurchasedGold(const std::string& body);
     void onPurchase400();
     Routine HidePurchasedRelic(size_t position);

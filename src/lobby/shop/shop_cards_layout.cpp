@@ -21,6 +21,13 @@ Text& layOutListPrice(Widget& card) {
 
 } // namespace
 
+PriceTag PriceTag::build(Widget& parent) {
+    PriceTag tag;
+    tag.costText = &kit::amount(parent, "Cost", Place::fill({6, 0}), {}, HEADING.sized(44));
+    tag.icon = parent.findComponent<Image>();
+    return tag;
+}
+
 RelicOfferCard RelicOfferCard::build(Widget& parent, int num, const kit::Action& onTap) {
     RelicOfferCard made;
     Widget& card = kit::card(parent, fmt::format("RelicOffer{}", num), Place::sized(OFFER_SIZE));
@@ -28,7 +35,8 @@ RelicOfferCard RelicOfferCard::build(Widget& parent, int num, const kit::Action&
     made.container = &card;
     made.details = RelicDetails::buildSideways(card.addWidget("Relic", Place::fill({22, 20, 14, 130})), 148);
     made.cost = PriceTag::build(
-        kit::button(card, "Buy", Place::at(anchor::BOTTOM_RIGHT, {-20, 20}, {250, 92}), "", kit::Tone::Green, onTap));
+        kit::button(card, "Buy", Place::at(anchor::BOTTOM_RIGHT, {-20, 20}, {250, 92}), "", kit::Tone::Green, onTap)
+            .face());
     made.listPrice = &layOutListPrice(card);
     made.dealLabel = &kit::badge(card, "Deal", Place::at(anchor::TOP_RIGHT, {4, 4}, {170, 48}), "");
     return made;
@@ -44,7 +52,7 @@ GoldPackCard GoldPackCard::build(Widget& parent, int num, const kit::Action& onT
     made.amountText =
         &kit::amount(card, "Amount", Place::top(90, {16, 56}), kit::icon("gold"), TITLE.sized(56).colored(TEXT_GOLD));
     made.dealLabel = &kit::badge(card, "Deal", Place::bottom(56, {34, 140}), "");
-    made.cost = PriceTag::build(kit::button(card, "Buy", Place::bottom(96, 20), "", kit::Tone::Green, onTap));
+    made.cost = PriceTag::build(kit::button(card, "Buy", Place::bottom(96, 20), "", kit::Tone::Green, onTap).face());
     return made;
 }
 

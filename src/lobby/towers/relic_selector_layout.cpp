@@ -54,9 +54,9 @@ RelicSelector::Comparison RelicSelector::layOutComparison(Widget& box) {
     made.details = RelicDetails::buildSideways(box.addWidget("Relic", Place::fill({PADDING, 70, PADDING, 24})), 180);
 
     auto& marker = kit::button(box, "DiminishingReturns", Place::at(anchor::TOP_RIGHT, {-20, -66}, {290, 96}), "",
-                               kit::Tone::Gold, handler(&RelicSelector::showDiminishingReturnsTooltip));
+                               kit::Tone::Purple, handler(&RelicSelector::showDiminishingReturnsTooltip));
     kit::image(marker.face(), "Icon", Place::at(anchor::LEFT, {14, 0}, Vec2{60}), kit::icon("warning"));
-    kit::label(marker.widget(), "Caption", Place::top(40, {0, -46}), "Duplicate: counts as", CAPTION.sized(30));
+    kit::label(marker.widget(), "Caption", Place::top(40, {0, -46}), "Duplicate: counts as", BODY.sized(30));
     marker.label().widget().setPlace(Place::fill({80, 4, 12, 4}));
     made.marker = &marker.widget();
     made.diminishingText = &marker.label();

@@ -57,8 +57,8 @@ void TowersMenu::layOutLevel(Widget& panel) {
     auto& button = kit::button(panel, "UpgradeButton", Place::bottom(140, PADDING), "", kit::Tone::Green,
                                handler(&TowersMenu::onClickUpgradeTowerButton));
     upgradeButton = &button;
-    upgradeCost = &goldOnButton(button);
-    upgradeCost->widget().parentWidget()->setPlace(Place::bottom(70, {GAP, 6}));
+    upgradeCost = &kit::amount(button.face(), "UpgradeCost", Place::bottom(70, {GAP, 6}), kit::icon("gold"),
+                               button.label().style());
     upgradeLabel = &button.label();
     upgradeLabel->widget().setPlace(Place::top(48, {GAP, 8}));
     upgradeLabel->setStyle(upgradeLabel->style().sized(38));
@@ -89,11 +89,11 @@ void TowersMenu::layOutBonusStats(Widget& panel) {
 
 void TowersMenu::layOutUpgradeDialog() {
     const DealDialog dialog =
-        DealDialog::build(widget(), "UpgradeDialog", "Upgrade Tower", kit::Tone::Green,
+        DealDialog::build(widget(), "UpgradeDialog", "Upgrade Tower", "Upgrade", kit::Tone::Green,
                           handler(&TowersMenu::doTowerUpgrade), handler(&TowersMenu::hideTowerUpgradeModal));
     upgradeDialog = &dialog.root;
     dialogButtons = dialog.buttons;
-    costText = &goldOnButton(dialog.confirm);
+    costText = &kit::amount(dialog.price, "Gold", Place::fill(), kit::icon("gold"), HEADING);
     upgradePicture = &kit::image(dialog.goods, "Picture", Place::left(280, 24), {});
     questionText = &kit::label(dialog.goods, "Question", Place::top(150, {330, 24, PADDING, 0}), "",
                                HEADING.sized(42).wrapped().aligned(anchor::LEFT));
