@@ -4,6 +4,9 @@
 #include "core/scenes.h"
 #include "engine/engine.h"
 #include "lobby/player_bar/user_info.h"
+#include "lobby/settings/change_username_panel.h"
+#include "lobby/settings/settings.h"
+#include "lobby/tournaments/tournament_details.h"
 
 namespace qorva {
 namespace {
@@ -15,11 +18,13 @@ constexpr std::chrono::seconds LONGEST_ABSENCE{1800};
 void MainLobby::onCreate() { leftSideButtons->position.x += screen().safeArea.min.x; }
 
 void MainLobby::onStart() {
+    settings->initVolumes();
     audioManager->Play(LobbyAudio::BG_MUSIC);
     lobbyLoadScreen->waitForLobbyToLoad();
     checkForRedirect();
     if (dataStore().authToken.empty()) {
         lobbyLoadScreen->fadeOutToLobbyScreen(true);
+        changeUsernamePanel->show();
     } else {
         getUserDetails();
     }
@@ -38,15 +43,27 @@ void MainLobby::checkForRedirect() {
     } else if (data.arcadeZoneNumber > 0 && data.arcadeStageNumber > 0 && arcade) {
         openPage(*arcade);
         arcade->jumpToStageAfterStageAttempt();
+    } else if (data.tournamentData && data.tournamentData->id > 0) {
+        viewTournament(data.tournamentData->id, CameFrom::Lobby);
     }
 }
 
 bool MainLobby::isCovered() const { return lobbyLoadScreen->isActive(); }
 
+void MainLobby::startTournamentBattle(const JoinTournamentResponse& joined) {
+    showBusy(false);
+    DataManager& data = dataStore();
+    data.scoreId = joined.scoreId;
+    data.starGoals.clear();
+    data.setBattleBonuses(joined.gameUpgrades, joined.relicUpgrades);
+    onJoinTournament();
+}
+
 void MainLobby::onJoinTournament() {
     if (lobbyTutorial)
         lobbyTutorial->reset();
     homeScreen->setActive(false);
+    tournamentDetails->setActive(false);
     lobbyLoadScreen->setActive(true);
     if (playground)
         playground->setActive(false);

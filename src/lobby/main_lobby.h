@@ -6,6 +6,7 @@
 #include "core/records/tables.h"
 #include "core/server_comm.h"
 #include "engine/scene/scene.h"
+#include "lobby/came_from.h"
 #include "lobby/plug_ins.h"
 
 namespace qorva {
@@ -20,6 +21,16 @@ class Shop;
 class TowersMenu;
 class UserInfo;
 struct HomeScreen;
+
+class ChangeUsernamePanel;
+class Inbox;
+class InboxButton;
+class Leaderboard;
+class PatchNotes;
+class Profile;
+class Settings;
+class TournamentDetails;
+class TournamentLobby;
 
 /// Runs the lobby scene: loads the account, switches between the screens and starts every battle. The screens reach
 /// the scene's services through it.
@@ -57,6 +68,11 @@ public:
     PlayerMapScreen* playground = nullptr;
     LobbyGuide* lobbyTutorial = nullptr;
 
+    TournamentLobby* tournamentLobby = nullptr;
+    TournamentDetails* tournamentDetails = nullptr;
+    Leaderboard* leaderboard = nullptr;
+    InboxButton* inboxButton = nullptr;
+
     /// The sound of every button.
     void click() const { audioManager->Play(LobbyAudio::BUTTON_PRESS); }
     /// A dialog whose one button closes it.
@@ -64,6 +80,8 @@ public:
     /// "Oh No :(", with an "Ok" that hides the dialog and then calls `leave`.
     void showFailure(const std::string& message, std::function<void()> leave);
     void closeModal();
+    /// A spinner that blocks the whole lobby, for a request that the player must not walk away from.
+    void showBusy(bool busy) const { loadingIcon->setActive(busy); }
 
     /// Shows a page in front of all others, in place of the home screen; `closePage` brings the home screen back.
     void openPage(const Component& page);
@@ -84,8 +102,29 @@ public:
     bool isCovered() const;
     /// Loads the battle that the data store describes.
     void onJoinTournament();
+    /// Starts the battle of a tournament that has just been joined.
+    void startTournamentBattle(const JoinTournamentResponse& joined);
+    /// Loads the account anew, now that it has a name.
+    void updatedUsername(const std::string& username);
     void exitGame();
 
+    void onTournamentButtonPressed();
+    void onTournamentBackButtonPressed();
+    /// Opens a tournament's page without the list.
+    void viewTournament(int tournId, CameFrom cameFrom);
+    void onInboxButtonPressed(bool skipLoadingNewMail);
+    void onInboxCloseButtonPressed();
+    void onLeaderboardButtonPressed();
+    void onLeaderboardCloseButtonPressed();
+    void onViewProfile(int userId, CameFrom cameFrom);
+    void returnToProfile();
+    void onProfileCloseButtonPressed();
+    void onSettingsButtonPressed();
+    void onCloseSettingsMenu();
+    void onShowContactUs();
+    void onCloseContactUs();
+    void onPatchNotesButtonPressed();
+    void onPatchNotesCloseButtonPressed();
     void onArcadeButtonPressed();
     void onPlaygroundButtonPressed();
     void onPlaygroundCloseButtonPressed();
@@ -107,6 +146,9 @@ private:
     void buildCollectionScreens(Scene& scene, const HomeScreen& home);
     void buildScreens();
     void bindButtons(const HomeScreen& home);
+
+    /// Shows or hides a panel that takes the place of the player bar.
+    void switchMenu(Object& menu, bool open);
 
     void onCreate() override;
     void onStart() override;
@@ -131,6 +173,12 @@ private:
     Widget* leftSideButtons = nullptr;
     Widget* dimmedBg = nullptr;
     Widget* loadingIcon = nullptr;
+    ChangeUsernamePanel* changeUsernamePanel = nullptr;
+    Inbox* inbox = nullptr;
+    Profile* profile = nullptr;
+    Settings* settings = nullptr;
+    PatchNotes* patchNotes = nullptr;
+    Widget* contactUsScreen = nullptr;
 };
 
 } // namespace qorva

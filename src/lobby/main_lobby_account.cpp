@@ -3,8 +3,10 @@
 #include "core/scenes.h"
 #include "engine/engine.h"
 #include "lobby/daily_rewards/daily_rewards_button.h"
+#include "lobby/inbox/inbox_button.h"
 #include "lobby/main_lobby.h"
 #include "lobby/player_bar/user_info.h"
+#include "lobby/settings/change_username_panel.h"
 
 namespace qorva {
 namespace {
@@ -34,6 +36,14 @@ void storeAccount(const UserData& user) {
 
 } // namespace
 
+void MainLobby::updatedUsername(const std::string& username) {
+    userInfo->setUsername(username);
+    dataStore().username = username;
+    changeUsernamePanel->setActive(false);
+    showBusy(true);
+    getUserDetails();
+}
+
 void MainLobby::getUserDetails() {
     serverComm->getUserDetails(handler(&MainLobby::onPlayerDetailsReceived),
                                handler(&MainLobby::onPlayerDetailsReceived400));
@@ -47,7 +57,9 @@ void MainLobby::onPlayerDetailsReceived(const std::string& response) {
     showAccount();
 
     const DataManager& data = dataStore();
-    if (!data.tournamentData || data.tournamentData->id <= 0) {
+    if (data.username.empty()) {
+        changeUsernamePanel->show();
+    } else if (!data.tournamentData || data.tournamentData->id <= 0) {
         if (shouldShowStep(TutorialStep::MAIN_TUTORIAL))
             return joinTutorialTournament();
         promptPlayer();
@@ -56,12 +68,13 @@ void MainLobby::onPlayerDetailsReceived(const std::string& response) {
 }
 
 void MainLobby::onPlayerDetailsReceived400() {
-    loadingIcon->setActive(false);
+    showBusy(false);
     modalMessage->show("Oh No :(", "Unable to get player details", "Retry", RESTART_GAME);
 }
 
 void MainLobby::showAccount() {
     const DataManager& data = dataStore();
+    inboxButton->refreshCount(false);
     userInfo->setUsername(data.username);
     userInfo->setLevelExp(data.level, data.exp);
     userInfo->setGold(data.gold, false, true);
@@ -79,13 +92,13 @@ void MainLobby::promptPlayer() const {
 }
 
 void MainLobby::revealLobby() {
-    loadingIcon->setActive(false);
+    showBusy(false);
     if (lobbyLoadScreen->isActive())
         lobbyLoadScreen->fadeOutToLobbyScreen(false);
 }
 
 void MainLobby::joinTutorialTournament() {
-    loadingIcon->setActive(true);
+    showBusy(true);
     serverComm->getTournamentLobbyDetails(TUTORIAL_TOURNAMENT_ID, handler(&MainLobby::onTutorialDetailsLoaded),
                                           handler(&MainLobby::onTutorialFailedToLoad));
 }
@@ -103,18 +116,13 @@ void MainLobby::onJoinTutorialTournament(const std::string& response) {
     const auto reply = readReply<JoinTournamentResponse>(response);
     if (!reply.succeeded())
         return failTutorial("Tutorial failed 3");
-    loadingIcon->setActive(false);
-    DataManager& data = dataStore();
-    data.scoreId = reply.scoreId;
-    data.starGoals.clear();
-    data.setBattleBonuses(reply.gameUpgrades, reply.relicUpgrades);
-    onJoinTournament();
+    startTournamentBattle(reply);
 }
 
 void MainLobby::onTutorialFailedToLoad() { failTutorial("Tutorial failed 2"); }
 
 void MainLobby::failTutorial(const char* line) {
-    loadingIcon->setActive(false);
+    showBusy(false);
     logLine(line);
     modalMessage->show("Oh No :(", UNABLE_TO_CONNECT, "Retry", RESTART_GAME);
 }

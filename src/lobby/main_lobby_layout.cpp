@@ -1,8 +1,19 @@
 #include "core/load_screen.h"
 #include "lobby/home_screen.h"
+#include "lobby/inbox/inbox.h"
+#include "lobby/inbox/inbox_button.h"
+#include "lobby/leaderboard/leaderboard.h"
 #include "lobby/main_lobby.h"
+#include "lobby/page.h"
 #include "lobby/player_bar/currency_animator.h"
 #include "lobby/player_bar/user_info.h"
+#include "lobby/profile/profile.h"
+#include "lobby/settings/change_username_panel.h"
+#include "lobby/settings/contact_us.h"
+#include "lobby/settings/patch_notes.h"
+#include "lobby/settings/settings.h"
+#include "lobby/tournaments/tournament_details.h"
+#include "lobby/tournaments/tournament_lobby.h"
 
 namespace qorva {
 
@@ -26,7 +37,7 @@ MainLobby& MainLobby::build(Scene& scene) {
     lobby.currencyAnimator = &CurrencyAnimator::build(*layer("FlyingCoins"), *lobby.userInfo);
     lobby.lobbyLoadScreen = &LoadScreen::build<LobbyLoadScreen>(canvas, "Cover");
     lobby.lobbyLoadScreen->onDoneFading = lobby.handler(&MainLobby::onLobbyLoadScreenDoneFading);
-    lobby.loadingIcon = &kit::spinner(canvas, "LobbySpinner");
+    lobby.loadingIcon = kit::spinner(layer("LobbyBusy")->add<Control>().widget(), "Spinner").parentWidget();
     lobby.loadingIcon->setActive(false);
     lobby.serverComm->modalMessage = lobby.modalMessage = &ModalMessage::build(canvas);
 
@@ -36,11 +47,30 @@ MainLobby& MainLobby::build(Scene& scene) {
     return lobby;
 }
 
-void MainLobby::buildScreens() {}
+void MainLobby::buildScreens() {
+    tournamentLobby = &TournamentLobby::build(*layers.screens, *this);
+    tournamentDetails = &TournamentDetails::build(*layers.screens, *this);
+    leaderboard = &Leaderboard::build(*layers.screens, *this);
+    profile = &Profile::build(*layers.screens, *this);
+    inbox = &Inbox::build(*layers.overlays, *this);
+    settings = &Settings::build(*layers.overlays, *this);
+    contactUsScreen = &buildContactUsScreen(*layers.overlays, *this);
+    patchNotes = &PatchNotes::build(*layers.overlays, *this);
+    changeUsernamePanel = &ChangeUsernamePanel::build(*layers.overlays, *this);
+}
 
 void MainLobby::bindButtons(const HomeScreen& home) {
+    Widget& mail = home.inbox->widget();
+    inboxButton = &mail.add<InboxButton>(*serverComm, buildCornerBadge(mail, "NumMessagesContainer"));
+    home.inbox->onClick = [this] { onInboxButtonPressed(false); };
+    home.tournaments->onClick = handler(&MainLobby::onTournamentButtonPressed);
+    home.leaderboard->onClick = handler(&MainLobby::onLeaderboardButtonPressed);
+    home.settings->onClick = handler(&MainLobby::onSettingsButtonPressed);
+    home.patchNotes->onClick = handler(&MainLobby::onPatchNotesButtonPressed);
+    home.contactUs->onClick = handler(&MainLobby::onShowContactUs);
     home.arcade->onClick = handler(&MainLobby::onArcadeButtonPressed);
     home.playground->onClick = handler(&MainLobby::onPlaygroundButtonPressed);
+    userInfo->profileButton().onClick = [this] { onViewProfile(dataStore().userId, CameFrom::Lobby); };
     userInfo->goldenTicketsButton().onClick = handler(&MainLobby::onClickGoldenTickets);
 }
 

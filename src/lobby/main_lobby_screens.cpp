@@ -1,6 +1,111 @@
+#include "lobby/inbox/inbox.h"
+#include "lobby/inbox/inbox_button.h"
+#include "lobby/leaderboard/leaderboard.h"
 #include "lobby/main_lobby.h"
+#include "lobby/profile/profile.h"
+#include "lobby/settings/patch_notes.h"
+#include "lobby/settings/settings.h"
+#include "lobby/tournaments/tournament_details.h"
+#include "lobby/tournaments/tournament_lobby.h"
 
 namespace qorva {
+
+void MainLobby::onTournamentButtonPressed() {
+    click();
+    openPage(*tournamentLobby);
+    tournamentLobby->show();
+}
+
+void MainLobby::onTournamentBackButtonPressed() {
+    click();
+    closePage(*tournamentLobby);
+    inboxButton->refreshCount(false);
+}
+
+void MainLobby::viewTournament(int tournId, CameFrom cameFrom) {
+    if (cameFrom != CameFrom::Lobby)
+        dataStore().tournamentData = Tournament{.id = tournId};
+    profile->setActive(false);
+    showUserInfo();
+    tournamentLobby->cameFrom = cameFrom;
+    tournamentLobby->viewTournamentDetails(tournId, true);
+}
+
+void MainLobby::onInboxButtonPressed(bool skipLoadingNewMail) {
+    click();
+    showBackdrop(true);
+    inbox->show(skipLoadingNewMail);
+    inbox->setActive(true);
+}
+
+void MainLobby::onInboxCloseButtonPressed() {
+    click();
+    showBackdrop(false);
+    inbox->setActive(false);
+}
+
+void MainLobby::onLeaderboardButtonPressed() {
+    click();
+    openPage(*leaderboard);
+    leaderboard->show();
+}
+
+void MainLobby::onLeaderboardCloseButtonPressed() {
+    click();
+    closePage(*leaderboard);
+}
+
+void MainLobby::onViewProfile(int userId, CameFrom cameFrom) {
+    click();
+    returnToProfile();
+    profile->initProfileData(userId, cameFrom);
+    profile->show(0);
+}
+
+void MainLobby::returnToProfile() {
+    hideUserInfo();
+    openPage(*profile);
+}
+
+void MainLobby::onProfileCloseButtonPressed() {
+    click();
+    profile->beforeCloseCleanup();
+    showUserInfo();
+    closePage(*profile);
+    const CameFrom origin = std::exchange(profile->cameFrom, CameFrom::Lobby);
+    if (origin == CameFrom::TournDetails)
+        openPage(*tournamentDetails);
+    else if (origin == CameFrom::GlobalLeaderboard)
+        openPage(*leaderboard);
+}
+
+void MainLobby::switchMenu(Object& menu, bool open) {
+    click();
+    if (open)
+        hideUserInfo();
+    else
+        showUserInfo();
+    showBackdrop(open);
+    menu.setActive(open);
+}
+
+void MainLobby::onSettingsButtonPressed() { switchMenu(settings->object(), true); }
+
+void MainLobby::onCloseSettingsMenu() { switchMenu(settings->object(), false); }
+
+void MainLobby::onShowContactUs() { switchMenu(*contactUsScreen, true); }
+
+void MainLobby::onCloseContactUs() { switchMenu(*contactUsScreen, false); }
+
+void MainLobby::onPatchNotesButtonPressed() {
+    click();
+    patchNotes->show();
+}
+
+void MainLobby::onPatchNotesCloseButtonPressed() {
+    click();
+    patchNotes->close();
+}
 
 void MainLobby::onArcadeButtonPressed() {
     click();

@@ -1,0 +1,31 @@
+#include "lobby/leaderboard/global_leader_board_position.h"
+
+#include "lobby/leaderboard/leaderboard.h"
+#include "lobby/main_lobby.h"
+
+namespace qorva {
+namespace {
+
+constexpr Color OWN_NAME = Color::hex(0xF4BB48);
+
+} // namespace
+
+void GlobalLeaderBoardPosition::setValues(int pos, int maxValue, const GlobalLeaderboardPosition& data,
+                                          const std::string& totalCountUnit) {
+    userId = data.id;
+    position.show(pos);
+    level->setText(std::to_string(data.level));
+    const bool own = data.username == dataStore().username;
+    username->setText(data.username);
+    username->setColor(own ? OWN_NAME : theme::WHITE);
+    background.highlight(own);
+    expMeter->setValue(maxValue > 0 ? float(data.totalCount) / float(maxValue) : 0);
+    totalCountText->setText(totalCountUnit.empty() ? "" : culture().grouped(data.totalCount) + " " + totalCountUnit);
+}
+
+void GlobalLeaderBoardPosition::onTapLeaderboardPosition() {
+    mainLobby->leaderboard->setActive(false);
+    mainLobby->onViewProfile(userId, CameFrom::GlobalLeaderboard);
+}
+
+} // namespace qorva
