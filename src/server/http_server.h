@@ -21,7 +21,7 @@ public:
         std::filesystem::path certificate = {}, key = {};
     };
 
-    static constexpr size_t LARGEST_BODY = 8 << 20;
+    static constexpr size_t LARGEST_BODY = 6 << 20;
 
     /// Throws one plain sentence when it cannot start.
     HttpServer(const GameServer::Options& options, const Address& address);

@@ -4,7 +4,7 @@ namespace qorva::server {
 namespace {
 
 constexpr int LOG_LINES_KEPT = 1000;
-constexpr size_t LONGEST_LOG_TEXT = 8 << 10, LARGEST_SCREENSHOT = 8 << 20;
+constexpr size_t LONGEST_LOG_TEXT = 8 << 10, LARGEST_SCREENSHOT = 4 << 20;
 
 VersionData getVersions(Call&) {
     const std::string v = API_VERSION;
