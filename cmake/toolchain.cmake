@@ -14,7 +14,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
@@ -22,6 +22,12 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Only headers from outside the project: editing the game never rebuilds them, and checkouts share their cached objects.
+set(QORVA_PRECOMPILED
+    <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> <algorithm>
+    <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+    <utility> <vector>)
 
 # Sets `variable` to the sources under `folder`, less those that match any further pattern.
 function(qorva_sources variable folder)
@@ -40,7 +46,7 @@ function(qorva_library name folder)
     target_link_libraries(${name} PUBLIC qorva_common ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     # A library with compiler flags of its own cannot share the others' precompiled header.
     if(ARG_PRIVATE)
-        target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/precompiled.h)
+        target_precompile_headers(${name} PRIVATE ${QORVA_PRECOMPILED})
     else()
         target_precompile_headers(${name} REUSE_FROM qorva_art)
     endif()
