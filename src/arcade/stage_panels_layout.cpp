@@ -1,5 +1,6 @@
 #include "arcade/side_stage_details.h"
 #include "arcade/stage_details.h"
+#include "lobby/daily_rewards/reward_icon.h"
 #include "lobby/page.h"
 
 namespace qorva {
@@ -27,7 +28,7 @@ ArcadeReward ArcadeReward::build(Widget& parent) {
 }
 
 void ArcadeReward::init(int rewardType, int amount) const {
-    icon->sprite = kit::icon(std::array{"gold", "gems", "golden_ticket", "exp"}.at(size_t(rewardType)));
+    icon->sprite = rewardIcon(rewardType);
     quantity->setText(std::to_string(amount));
 }
 

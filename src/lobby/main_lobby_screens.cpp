@@ -7,6 +7,7 @@
 #include "lobby/settings/settings.h"
 #include "lobby/tournaments/tournament_details.h"
 #include "lobby/tournaments/tournament_lobby.h"
+#include "lobby/towers/towers_menu.h"
 
 namespace qorva {
 
@@ -72,6 +73,7 @@ void MainLobby::onProfileCloseButtonPressed() {
     profile->beforeCloseCleanup();
     showUserInfo();
     closePage(*profile);
+    towersMenu->refreshBonusStats();
     const CameFrom origin = std::exchange(profile->cameFrom, CameFrom::Lobby);
     if (origin == CameFrom::TournDetails)
         openPage(*tournamentDetails);

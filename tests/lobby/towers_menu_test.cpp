@@ -35,7 +35,11 @@ TEST_F(TowersMenuTest, DuplicatesCountHalfAndPowerUpsOnlyWhereTheyApply) {
     EXPECT_FALSE(sees("Attack Damage"));
     EXPECT_TRUE(shows("NoBonusStats"));
 
+    tap("#PlayerBar");
     dataStore().allTowerAndRelicData.baseGameUpgrades = {100, 100, 100, 100, 1, 2, 3, 100, 100, 4};
+    tap("#Back");
+    EXPECT_TRUE(sees("Attack Damage"));
+
     const std::pair<int, std::vector<float>> cases[] = {{Towers::RAPID_TOWER, {1, 2, 3, 4, 0}},
                                                         {Towers::FROST_TOWER, {0, 0, 3, 4, 0}},
                                                         {Towers::SURGE_TOWER, {0, 0, 3, 4, 0}},

@@ -55,10 +55,11 @@ void EnemiesMenu::layOutViewer(Widget& panel, Object& backstage) {
     kit::label(showcase.stage, "Hint", Place::bottom(44, {PADDING, 12}), "Drag to turn",
                BODY.bold().colored(SLATE).aligned(anchor::RIGHT));
 
-    // The row ends with a copy of its first enemy and begins with one of its last, which hides the wrap.
+    // Copies carry the row on past both ends, as far as the widest screen sees, which hides the wrap.
+    constexpr int COPIES = 2;
     Object& stage = backstage.addChild("EnemyRow");
     const MeshRef pedestal = pedestalModel();
-    for (int position = -1; position <= totalEnemies; ++position) {
+    for (int position = -COPIES; position < totalEnemies + COPIES; ++position) {
         Object& model =
             standOnPedestal(stage, ENEMY_GALLERY.at(size_t(wrapped(position))), SPACING * float(position), pedestal);
         if (position == wrapped(position))

@@ -94,13 +94,17 @@ void Relics::select(std::vector<Relic*> cards) {
     for (Relic* card : selectedRelics)
         card->select();
 
-    mainDescription->setActive(selectedRelics.empty());
-    oneRelicPanel->setActive(selectedRelics.size() == 1);
-    combinePanel->setActive(selectedRelics.size() == 2);
+    showPanelFor(selectedRelics.size());
     if (selectedRelics.size() == 1)
         showOneRelicDetails(selectedRelics[0]->relic);
     else if (selectedRelics.size() == 2)
         showTwoRelicsDetails(selectedRelics[0]->relic, selectedRelics[1]->relic);
+}
+
+void Relics::showPanelFor(size_t cards) {
+    mainDescription->setActive(cards == 0);
+    oneRelicPanel->setActive(cards == 1);
+    combinePanel->setActive(cards == 2);
 }
 
 void Relics::showOneRelicDetails(const UserRelicData& relic) {
@@ -143,7 +147,7 @@ void Relics::onSellRelic(const std::string& body) {
     const auto sale = readReply<SellRelicResponse>(body);
     Relic* card = grid->find(sale.relicId);
     if (!sale.succeeded() || !card) {
-        oneRelicPanel->setActive(false);
+        showPanelFor(0);
         onSellRelic400();
         return;
     }
@@ -179,7 +183,7 @@ void Relics::onCombineRelic(const std::string& body) {
     Relic *first = grid->find(reply.soldRelic1Id), *second = grid->find(reply.soldRelic2Id);
     const bool fits = first && second && first != second && relicFits(combined, dataStore().allTowerAndRelicData);
     if (!reply.succeeded() || !fits) {
-        combinePanel->setActive(false);
+        showPanelFor(0);
         onCombineRelic400();
         return;
     }

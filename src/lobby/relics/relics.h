@@ -36,6 +36,7 @@ private:
 
     void onTouchRelic(Relic& card);
     void select(std::vector<Relic*> cards);
+    void showPanelFor(size_t cards);
     void showOneRelicDetails(const UserRelicData& relic);
     void showTwoRelicsDetails(const UserRelicData& first, const UserRelicData& second);
 

@@ -91,8 +91,8 @@ void Shop::onRefreshShopRelics(const std::string& body) {
         lobby->showNotice("Oh no :(", reply.errorMessage);
     else if (!takeOffers(reply.shopRelics, reply.shopRefreshesAt, reply.currentTime))
         onRefreshShopRelics400();
-    // At once, so that no tap can buy a new offer in the belief that it is the one in the dialog.
-    hideDialog();
+    // The dialog may be showing an offer that has just gone.
+    after(0, [this] { hideDialog(); });
 }
 
 void Shop::onRefreshShopRelics400() { lobby->showNotice("Oh No :(", "Request to refresh store relics failed"); }

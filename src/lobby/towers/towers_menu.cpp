@@ -107,6 +107,11 @@ void TowersMenu::updateBonusStats() {
     noBonusStatsMessage->setActive(sum <= 0);
 }
 
+void TowersMenu::refreshBonusStats() {
+    if (content->isActive())
+        updateBonusStats();
+}
+
 void TowersMenu::showBonusStatsTooltip() {
     lobby->click();
     lobby->modalMessage->show(

@@ -19,6 +19,8 @@ public:
     /// Swaps a slot's card for what the data store now has there, if that tower is on show.
     void animateSlot(int tower, int pos);
     bool isBusy() const;
+    /// For when the power-ups may have changed while the menu lay under another page.
+    void refreshBonusStats();
 
     /// What the tutorial points at.
     Widget *towerLevelContainer = nullptr, *bonusStatsTitle = nullptr;
