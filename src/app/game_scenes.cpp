@@ -1,5 +1,6 @@
 #include "app/game_scenes.h"
 
+#include "app/battle_scene.h"
 #include "app/lobby_scene.h"
 #include "core/scenes.h"
 #include "core/splash_screen.h"
@@ -10,6 +11,7 @@ namespace qorva {
 void defineScenes(Engine& engine) {
     engine.defineScene(SPLASH_SCENE, SplashScreen::build);
     engine.defineScene(LOBBY_SCENE, buildLobbyScene);
+    engine.defineScene(BATTLE_SCENE, buildBattleScene);
 }
 
 } // namespace qorva

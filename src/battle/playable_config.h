@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/records/battle.h"
+
+namespace qorva {
+
+/// Whether a battle can be built from a configuration and played to its end. The battle relies on this, and checks no
+/// index or size again.
+bool isPlayable(const Config& config);
+
+} // namespace qorva
