@@ -11,7 +11,9 @@
 namespace qorva {
 namespace {
 
-template <class T> void setIfPresent(std::vector<T>& values, int id, T value) {
+template <class T> void setForPowerUp(std::vector<T>& values, int id, T value) {
+    // A player without any power-up is sent no values at all.
+    values.resize(std::max<size_t>(values.size(), PowerUp::COUNT));
     if (id >= 1 && id <= std::ssize(values))
         values[size_t(id - 1)] = value;
 }
@@ -20,8 +22,8 @@ template <class T> void setIfPresent(std::vector<T>& values, int id, T value) {
 void updateTowerData(const GameUpgradeItem& powerUp) {
     AllTowerAndRelicData& towers = dataStore().allTowerAndRelicData;
     const int level = powerUp.currentLevel;
-    setIfPresent(towers.userGameUpgrades, powerUp.id, level);
-    setIfPresent(towers.baseGameUpgrades, powerUp.id, level > 0 ? powerUp.upgradeValues.at(size_t(level - 1)) : 0.f);
+    setForPowerUp(towers.userGameUpgrades, powerUp.id, level);
+    setForPowerUp(towers.baseGameUpgrades, powerUp.id, level > 0 ? powerUp.upgradeValues.at(size_t(level - 1)) : 0.f);
 }
 
 } // namespace
