@@ -16,7 +16,7 @@ using namespace theme;
 constexpr float FACTS_WIDTH = 860, QUALITY_HEIGHT = 92;
 constexpr float CAMERA_PITCH = 14;
 /// Where an enemy's feet are, from a camera that stands before it.
-constexpr Vec3 FOOTING{0, -1.66f, 4.3f};
+constexpr Vec3 FOOTING{0, -1.62f, 4.3f};
 
 MeshRef pedestalModel() {
     return ShapeKit{}
@@ -69,7 +69,7 @@ void EnemiesMenu::layOutViewer(Widget& panel, Object& backstage) {
     enemyCamera = &backstage.addChild("EnemyCamera");
     enemyCamera->rotation = euler(CAMERA_PITCH, 0, 0);
     auto& camera = enemyCamera->add<Camera>(stage);
-    camera.fieldOfView = 30;
+    camera.fieldOfView = 28;
     camera.skyTop = camera.skyBottom = Color{0, 0, 0, 0};
     showcase.stage.add<CameraView>(camera);
 }

@@ -59,11 +59,12 @@ Routine CurrencyAnimator::Fly(Kind kind, int amount) {
     const Vec2 size = screen().size;
     const Vec2 from = size / 2.f + Vec2{scatter(size.x / 20), scatter(size.y / 20)};
     const Vec2 low = from + Vec2{scatter(size.x / 6), -rng().range(size.y / 8, size.y / 2.2f)};
-    const Vec2 end = (userInfo->*kind.destination)().screenPosition();
+    const Vec2 end = std::invoke(kind.destination, userInfo).screenPosition();
 
     co_await tween(DROP_SECONDS, [=](float t) { piece->setScreenPosition(blend(from, low, 1 - (1 - t) * (1 - t))); });
     co_await tween(RISE_SECONDS, [=](float t) { piece->setScreenPosition(blend(low, end, t * t)); });
-    (userInfo->*kind.credit)(amount, true, false);
+    // With sanitizers, GCC 12 miscompiles a call through ->* that is written inside a routine.
+    std::invoke(kind.credit, userInfo, amount, true, false);
     poolManager->returnObject(*piece);
 }
 
