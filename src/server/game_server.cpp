@@ -24,7 +24,9 @@ Routes allRoutes() {
 }
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error); error)
+        throw std::runtime_error(fmt::format("The folder {} cannot be made: {}.", folder.string(), error.message()));
     return folder / GameServer::DATABASE_FILE;
 }
 
