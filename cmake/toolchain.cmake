@@ -1,8 +1,8 @@
 # Battles must play out the same everywhere, so the compiler may not fuse floating-point operations.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 raises these inside std::string and std::optional, for code that is sound.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+    # GCC 12 raises these for sound code: in std::string, std::optional and the frames of coroutines.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-subobject-linkage -fpch-preprocess)
 endif()
 
 option(QORVA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
@@ -43,6 +43,16 @@ function(qorva_library name folder)
     cmake_parse_arguments(ARG "" "" "USES;PRIVATE;EXCLUDE" ${ARGN})
     qorva_sources(sources ${folder} ${ARG_EXCLUDE})
     add_library(${name} STATIC ${sources})
+    # Most of a small file's compile time goes on its headers, so a folder's layouts compile as one and its other files
+    # as another. Names that are private to a file must therefore differ within its folder.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source ${sources})
+        file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+        string(REGEX REPLACE "/[^/]*_layout.cpp$" "-layout" group ${path})
+        string(REGEX REPLACE "/[^/]*.cpp$" "" group ${group})
+        string(REPLACE "/" "-" group ${group})
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
     target_link_libraries(${name} PUBLIC qorva_common ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     # A library with compiler flags of its own cannot share the others' precompiled header.
     if(ARG_PRIVATE)

@@ -24,13 +24,10 @@ Zone& openZone() { return dataStore().zones.at(size_t(dataStore().currentArcadeZ
 
 bool canBeShown(const Stage& stage) {
     const Tournament& map = stage.tournDetails;
-    try {
+    const auto drawMap = [&] {
         Helper::generateMapImage(map.grid_width, map.grid_height, map.map_data, map.start_positions, map.end_positions);
-    } catch (const std::invalid_argument& error) {
-        logLine(error.what());
-        return false;
-    }
-    return std::max(stage.rewardTopType, stage.rewardBottomType) <= SideReward::GOLDEN_TICKET;
+    };
+    return tryToShow(drawMap) && std::max(stage.rewardTopType, stage.rewardBottomType) <= SideReward::GOLDEN_TICKET;
 }
 
 /// Scrolled so that the played stage is in view, with a little of the path before it.

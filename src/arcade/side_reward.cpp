@@ -5,7 +5,7 @@
 namespace qorva {
 namespace {
 
-constexpr float FADE_SECONDS = 0.5f;
+constexpr float SIDE_FADE_SECONDS = 0.5f;
 constexpr float COLLECTED_OPACITY = 0.5f, JUST_COLLECTED_OPACITY = 0.3f;
 
 } // namespace
@@ -28,14 +28,14 @@ void SideStage::setPrize(const SideReward& reward, bool reached) const {
 }
 
 Routine SideStage::ActivateSideStage() const {
-    return tween(FADE_SECONDS, [this](float t) {
+    return tween(SIDE_FADE_SECONDS, [this](float t) {
         colored->widget().alpha = t;
         path->alpha = blend(LIGHT_LINE, DARK_LINE, t);
     });
 }
 
 Routine SideStage::DeactivateSideStage() const {
-    return tween(FADE_SECONDS, [this](float t) {
+    return tween(SIDE_FADE_SECONDS, [this](float t) {
         stage->alpha = blend(1.f, JUST_COLLECTED_OPACITY, t);
         checkmark->alpha = t;
         path->alpha = blend(DARK_LINE, LIGHT_LINE, t);

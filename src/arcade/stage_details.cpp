@@ -1,7 +1,5 @@
 #include "arcade/stage_details.h"
 
-#include "core/helper.h"
-
 namespace qorva {
 namespace {
 
@@ -20,8 +18,7 @@ void StageDetails::init(const Stage& shown) {
     starGoalDescs[0]->setText(stage.oneStarDesc);
     starGoalDescs[1]->setText(stage.twoStarDesc);
     starGoalDescs[2]->setText(stage.threeStarDesc);
-    mapImage->sprite = pointFilteredSprite(Helper::generateMapImage(map.grid_width, map.grid_height, map.map_data,
-                                                                    map.start_positions, map.end_positions));
+    mapImage.show(map);
 
     // By `RewardType`; the row closes up around the slots that are hidden.
     const std::array amounts{stage.rewardGold, stage.rewardGems, stage.rewardGoldenTicket, stage.rewardExp};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arcade/arcade.h"
+#include "lobby/row_parts.h"
 
 namespace qorva {
 
@@ -31,7 +32,7 @@ private:
     Text* stageHeader = nullptr;
     Text* mapName = nullptr;
     Text* stageDescription = nullptr;
-    Image* mapImage = nullptr;
+    MapPreview mapImage;
     std::array<Text*, 3> starGoalDescs{};
     std::array<ArcadeReward, 4> rewards;
     Widget* alreadyEarnedRewards = nullptr;

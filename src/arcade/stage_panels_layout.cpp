@@ -39,8 +39,7 @@ StageDetails& StageDetails::build(Widget& parent, Arcade& owner) {
     details.arcade = &owner;
     details.stageHeader = &frame.title;
 
-    Widget& mapFrame = kit::card(frame.body, "Map", Place::at(anchor::TOP_LEFT, {0, 0}, Vec2{MAP}));
-    details.mapImage = &kit::image(mapFrame, "MapImage", Place::fill(12), {});
+    details.mapImage = MapPreview::build(frame.body, Place::at(anchor::TOP_LEFT, {0, 0}, Vec2{MAP}));
     details.mapName = &kit::label(frame.body, "MapName", Place::top(70, {MAP + PADDING, 0, 0, 0}), "",
                                   HEADING.sized(52).colored(TEXT_GOLD).aligned(anchor::LEFT));
     details.stageDescription = &kit::label(frame.body, "Description", Place::top(MAP - 84, {MAP + PADDING, 84, 0, 0}),

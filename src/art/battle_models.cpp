@@ -6,8 +6,8 @@
 namespace qorva {
 namespace {
 
-constexpr Color WHITE{1, 1, 1}, GRASS = Color::hex(0x7BD23F), SOIL = Color::hex(0xB9773F);
-constexpr Color ROCK = Color::hex(0xA58672), STONE = Color::hex(0xC9D3E3), LEAVES = Color::hex(0x45B035);
+constexpr Color SNOW_WHITE{1, 1, 1}, GRASS = Color::hex(0x7BD23F), SOIL = Color::hex(0xB9773F);
+constexpr Color ROCK = Color::hex(0xA58672), PEBBLE = Color::hex(0xC9D3E3), LEAVES = Color::hex(0x45B035);
 
 void addSquare(ShapeKit& kit, Vec3 centre, float side, Color color) {
     const float half = side / 2;
@@ -17,7 +17,7 @@ void addSquare(ShapeKit& kit, Vec3 centre, float side, Color color) {
 }
 
 void addUpright(ShapeKit& kit, Vec2 from, Vec2 to) {
-    kit.glowing(true).face({{from.x, from.y, 0}, {from.x, to.y, 0}, {to.x, to.y, 0}, {to.x, from.y, 0}}, WHITE);
+    kit.glowing(true).face({{from.x, from.y, 0}, {from.x, to.y, 0}, {to.x, to.y, 0}, {to.x, from.y, 0}}, SNOW_WHITE);
 }
 
 /// The four sides of a cell between two heights.
@@ -51,12 +51,12 @@ MeshRef buildGrass(int variant) {
         addTuft(kit, {-0.2f, 0, 0.1f});
         break;
     case 2:
-        addFlower(kit, {0.2f, 0, 0.22f}, WHITE);
-        addFlower(kit, {-0.12f, 0, -0.2f}, WHITE);
+        addFlower(kit, {0.2f, 0, 0.22f}, SNOW_WHITE);
+        addFlower(kit, {-0.12f, 0, -0.2f}, SNOW_WHITE);
         break;
     case 3:
-        kit.cone({{0.2f, 0.05f, -0.15f}, {0.26f, 0.1f, 0.2f}}, STONE, 5);
-        kit.cone({{0, 0.04f, -0.27f}, {0.15f, 0.08f, 0.13f}}, STONE.darker(0.1f), 4);
+        kit.cone({{0.2f, 0.05f, -0.15f}, {0.26f, 0.1f, 0.2f}}, PEBBLE, 5);
+        kit.cone({{0, 0.04f, -0.27f}, {0.15f, 0.08f, 0.13f}}, PEBBLE.darker(0.1f), 4);
         break;
     case 4:
         addTuft(kit, {0.22f, 0, -0.25f});
@@ -72,7 +72,7 @@ MeshRef buildPortal(Color color) {
     constexpr float TOP = 0.25f;
     ShapeKit kit = soilBlock(TOP, color.darker(0.3f));
     kit.lathe({{0, TOP, 0}}, color, 10, std::array<Vec2, 4>{{{0.56f, 0}, {0.5f, 0.14f}, {0.39f, 0.14f}, {0.36f, 0}}});
-    kit.glowing(true).disc({{0, TOP + 0.04f, 0}, Vec3{0.78f}}, WHITE, color.lighter(0.1f), 10);
+    kit.glowing(true).disc({{0, TOP + 0.04f, 0}, Vec3{0.78f}}, SNOW_WHITE, color.lighter(0.1f), 10);
     return kit.build();
 }
 
@@ -89,7 +89,7 @@ MeshRef buildDistantCloud() {
     for (int puff = 0; puff < 4; ++puff) {
         const float x = -0.6f + 0.4f * float(puff);
         kit.glowing(true).disc({{x, 0, random.range(-0.2f, 0.2f)}, Vec3{1.4f - std::abs(x) * 0.7f}},
-                               WHITE.withAlpha(0.5f), WHITE.withAlpha(0), 10);
+                               SNOW_WHITE.withAlpha(0.5f), SNOW_WHITE.withAlpha(0), 10);
     }
     return kit.build();
 }
@@ -105,10 +105,10 @@ MeshRef buildRange() {
                                       euler(0, 90.f * float(step) / STEPS, 0) * Vec3{0, 0, CORNER}));
     }
     ShapeKit kit;
-    kit.glowing(true).face(outline, WHITE.withAlpha(0.2f));
+    kit.glowing(true).face(outline, SNOW_WHITE.withAlpha(0.2f));
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec3 from = outline[i], to = outline[(i + 1) % outline.size()];
-        kit.face({from, to, to * RIM, from * RIM}, WHITE.withAlpha(0.9f));
+        kit.face({from, to, to * RIM, from * RIM}, SNOW_WHITE.withAlpha(0.9f));
     }
     return kit.build();
 }
@@ -146,7 +146,8 @@ MeshRef frostTileModel() {
     static const MeshRef tile = [] {
         ShapeKit kit;
         addSquare(kit.glowing(true), {0, 0, 0}, 0.96f, Color::hex(0xB5EEFF).withAlpha(0.72f));
-        kit.face({{-0.3f, 0, -0.05f}, {0.05f, 0, 0.3f}, {0.18f, 0, 0.3f}, {-0.3f, 0, -0.18f}}, WHITE.withAlpha(0.7f));
+        kit.face({{-0.3f, 0, -0.05f}, {0.05f, 0, 0.3f}, {0.18f, 0, 0.3f}, {-0.3f, 0, -0.18f}},
+                 SNOW_WHITE.withAlpha(0.7f));
         return kit.build();
     }();
     return tile;
@@ -160,7 +161,7 @@ MeshRef distantCloudModel() {
 MeshRef flatSquareModel() {
     static const MeshRef square = [] {
         ShapeKit kit;
-        addSquare(kit.glowing(true), {0, 0, 0}, 1, WHITE);
+        addSquare(kit.glowing(true), {0, 0, 0}, 1, SNOW_WHITE);
         return kit.build();
     }();
     return square;
@@ -181,12 +182,12 @@ MeshRef rangeModel() {
 }
 
 MeshRef orbModel() {
-    static const MeshRef orb = ShapeKit{}.glowing(true).ball({}, WHITE, 8, 4).build();
+    static const MeshRef orb = ShapeKit{}.glowing(true).ball({}, SNOW_WHITE, 8, 4).build();
     return orb;
 }
 
 MeshRef sparkModel() {
-    static const MeshRef spark = ShapeKit{}.glowing(true).crystal({}, WHITE).build();
+    static const MeshRef spark = ShapeKit{}.glowing(true).crystal({}, SNOW_WHITE).build();
     return spark;
 }
 
@@ -201,7 +202,8 @@ MeshRef plusModel() {
 }
 
 MeshRef shockwaveModel() {
-    static const MeshRef ring = ShapeKit{}.glowing(true).disc({}, WHITE.withAlpha(0), WHITE, 20, 0.55f).build();
+    static const MeshRef ring =
+        ShapeKit{}.glowing(true).disc({}, SNOW_WHITE.withAlpha(0), SNOW_WHITE, 20, 0.55f).build();
     return ring;
 }
 

@@ -4,15 +4,15 @@
 namespace qorva {
 namespace {
 
-constexpr Color WHITE{1, 1, 1}, DARK = Color::hex(0x1B1830), BONE = Color::hex(0xFFF3D6);
+constexpr Color BRIGHT{1, 1, 1}, DARK = Color::hex(0x1B1830), BONE = Color::hex(0xFFF3D6);
 constexpr Color FLAME = Color::hex(0xFF7A1A), SPARK = Color::hex(0xFFE04A);
 constexpr std::array SIDES{-1.f, 1.f};
-constexpr Vec3 FORWARD{90, 0, 0}, BACKWARD{-90, 0, 0};
+constexpr Vec3 AHEAD{90, 0, 0}, BACKWARD{-90, 0, 0};
 
 Vec3 onSide(Vec3 point, float side) { return {point.x * side, point.y, point.z}; }
 
 /// A pair, the right one at `at`. They look a little upward, where the battle's camera is.
-void eyes(ShapeKit& kit, Vec3 at, float size, Color ball = WHITE, Color pupil = DARK) {
+void eyes(ShapeKit& kit, Vec3 at, float size, Color ball = BRIGHT, Color pupil = DARK) {
     kit.glowing(true);
     for (const float side : SIDES) {
         kit.ball({onSide(at, side), Vec3{size}}, ball, 7, 4);
@@ -39,9 +39,9 @@ ShapeKit buzz() {
     thorn(kit, {0, 0.45f, 0}, 0.42f, {-90, 0}, {0.2f, 0.24f}, DARK);
     for (const float side : SIDES)
         thorn(kit, {0, 0.5f, 0.2f}, 0.26f, {26, 55 * side}, {0.07f, 0.26f}, DARK);
-    kit.smooth(true).ball({{0, 0.45f, 0}, {0.72f, 0.9f, 0.68f}, FORWARD}, HONEY, 8, 6);
+    kit.smooth(true).ball({{0, 0.45f, 0}, {0.72f, 0.9f, 0.68f}, AHEAD}, HONEY, 8, 6);
     for (const auto& [z, width] : {std::pair{0.02f, 0.74f}, std::pair{-0.23f, 0.65f}})
-        kit.lathe({{0, 0.45f, z}, {width, 0.12f, width * 0.95f}, FORWARD}, DARK, 8,
+        kit.lathe({{0, 0.45f, z}, {width, 0.12f, width * 0.95f}, AHEAD}, DARK, 8,
                   std::array<Vec2, 2>{{{0.48f, -0.5f}, {0.51f, 0.5f}}});
     for (const float side : SIDES)
         kit.ball({{0.36f * side, 0.84f, -0.1f}, {0.52f, 0.06f, 0.3f}, {0, 20 * side, 30 * side}}, Color::hex(0xE4F7FF),
@@ -57,7 +57,7 @@ ShapeKit gloom() {
         kit.crystal({{0.46f * side, 0.58f, -0.14f}, {0.8f, 0.12f, 0.62f}, {-25, 28 * side, 20 * side}},
                     DUSK.darker(0.35f), 5);
         thorn(kit, {0, 0.5f, 0}, 0.24f, {28, 90 * side}, {0.26f, 0.32f}, DUSK);
-        thorn(kit, {0.08f * side, 0.38f, 0.27f}, 0, {180, 0}, {0.09f, 0.14f}, WHITE);
+        thorn(kit, {0.08f * side, 0.38f, 0.27f}, 0, {180, 0}, {0.09f, 0.14f}, BRIGHT);
     }
     kit.smooth(true).ball({{0, 0.48f, 0}, {0.66f, 0.62f, 0.66f}}, DUSK);
     eyes(kit, {0.14f, 0.56f, 0.25f}, 0.24f, SPARK.lighter(0.4f));
@@ -88,12 +88,12 @@ ShapeKit ghost(Color sheet) {
         kit.ball({euler(0, 360.f / 7 * float(i), 0) * Vec3{0, 0.17f, 0.29f}, Vec3{0.3f}}, sheet, 5, 3);
     for (const float side : SIDES)
         kit.ball({{0.42f * side, 0.52f, 0.12f}, {0.32f, 0.16f, 0.18f}, {0, -30 * side, 30 * side}}, sheet, 4, 3);
-    kit.disc({{0, 0.44f, 0.39f}, {0.16f, 1, 0.19f}, FORWARD}, DARK, DARK, 7);
+    kit.disc({{0, 0.44f, 0.39f}, {0.16f, 1, 0.19f}, AHEAD}, DARK, DARK, 7);
     return kit;
 }
 
 ShapeKit boo() {
-    ShapeKit kit = ghost(WHITE);
+    ShapeKit kit = ghost(BRIGHT);
     eyes(kit, {0.14f, 0.69f, 0.28f}, 0.22f, Color::hex(0x2B3570), Color::hex(0x9FE2FF));
     return kit;
 }
@@ -155,10 +155,10 @@ ShapeKit blast() {
 
 ShapeKit nitro() {
     constexpr Color PAINT = Color::hex(0x2C8CFF);
-    const Pose hull{{0, 0.44f, 0}, Vec3{1}, FORWARD};
+    const Pose hull{{0, 0.44f, 0}, Vec3{1}, AHEAD};
     ShapeKit kit;
     for (const float roll : {0.f, 115.f, -115.f})
-        kit.crystal({hull.at + euler(0, 0, roll) * Vec3{0, 0.32f, -0.26f}, {0.1f, 0.46f, 0.46f}, {0, 0, roll}}, WHITE);
+        kit.crystal({hull.at + euler(0, 0, roll) * Vec3{0, 0.32f, -0.26f}, {0.1f, 0.46f, 0.46f}, {0, 0, roll}}, BRIGHT);
     kit.smooth(true).lathe(
         hull, PAINT, 8,
         std::array<Vec2, 5>{{{0, -0.38f}, {0.22f, -0.38f}, {0.32f, -0.1f}, {0.31f, 0.15f}, {0.22f, 0.36f}}});
@@ -198,7 +198,7 @@ ShapeKit magma() {
     return kit;
 }
 
-ShapeKit spike() {
+ShapeKit spikeBoss() {
     constexpr Color BODY = Color::hex(0x2F9E58);
     constexpr Vec3 CENTRE{0, 0.44f, 0};
     ShapeKit kit;
@@ -219,7 +219,7 @@ MeshRef boss(const ShapeKit& kit) { return ShapeKit{}.add(kit.data(), {.size = V
 MeshRef enemyModel(int kind) {
     static const std::array models{buzz().build(),    gloom().build(), shelly().build(), boo().build(),
                                    slither().build(), boss(havoc()),   boss(spook()),    boss(blast()),
-                                   nitro().build(),   boss(reaper()),  boss(magma()),    boss(spike())};
+                                   nitro().build(),   boss(reaper()),  boss(magma()),    boss(spikeBoss())};
     return models.at(size_t(kind));
 }
 

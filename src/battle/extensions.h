@@ -5,6 +5,9 @@
 // What the battle asks of the folders above it. Each is optional: `app` plugs them into the `BattleScene`.
 namespace qorva {
 
+/// The action log's codes for the end of a battle.
+enum EndCode : int { CONTINUE_OFFERED, GAVE_UP, OUT_OF_LIVES, CLEARED };
+
 /// What is shown when a battle ends.
 class EndScreen {
 public:

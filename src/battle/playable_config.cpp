@@ -33,18 +33,6 @@ bool hasClosedRing(const Config& config) {
     return true;
 }
 
-bool hasPlayableMap(const Config& config) {
-    const auto areOnGround = [&](const std::vector<GridPosition>& cells) {
-        return !cells.empty() && std::ranges::all_of(cells, [&](GridPosition cell) {
-            return isInsideRing(config, cell) && isGround(config, cell);
-        });
-    };
-    return within(config.gridWidth, SMALLEST_SIDE, LARGEST_SIDE) &&
-           within(config.gridHeight, SMALLEST_SIDE, LARGEST_SIDE) &&
-           std::ssize(config.mapData) == config.gridWidth * config.gridHeight && hasClosedRing(config) &&
-           areOnGround(config.startPositions) && areOnGround(config.endPositions);
-}
-
 bool isPlayableWave(const WaveData& wave) {
     return within(wave.enemyId, 0, ENEMY_KINDS.size() - 1) && within(wave.numToSpawn, 1, LARGEST_WAVE) &&
            isSpeed(wave.speed) && wave.hp > 0 && std::isfinite(wave.hp) && within(wave.spacing, 0, LONGEST_TIME) &&
@@ -78,11 +66,22 @@ bool isPlayableAbility(const ArcaneShards& ability) { return within(ability.cost
 
 } // namespace
 
+bool hasSoundGrid(const Config& config) {
+    const auto areOnGround = [&](const std::vector<GridPosition>& cells) {
+        return std::ranges::all_of(
+            cells, [&](GridPosition cell) { return isInsideRing(config, cell) && isGround(config, cell); });
+    };
+    return within(config.gridWidth, SMALLEST_SIDE, LARGEST_SIDE) &&
+           within(config.gridHeight, SMALLEST_SIDE, LARGEST_SIDE) &&
+           std::ssize(config.mapData) == config.gridWidth * config.gridHeight && hasClosedRing(config) &&
+           areOnGround(config.startPositions) && areOnGround(config.endPositions);
+}
+
 bool isPlayable(const Config& config) {
-    return hasPlayableMap(config) && config.lives > 0 && within(config.initialTime, 0, LONGEST_TIME) &&
-           !config.waves.empty() && std::ranges::all_of(config.waves, isPlayableWave) &&
-           std::ranges::all_of(config.towers, isPlayableTower) && hasEachTowerOnce(config) &&
-           std::ranges::all_of(config.arcaneShards, isPlayableAbility);
+    return hasSoundGrid(config) && !config.startPositions.empty() && !config.endPositions.empty() && config.lives > 0 &&
+           within(config.initialTime, 0, LONGEST_TIME) && !config.waves.empty() &&
+           std::ranges::all_of(config.waves, isPlayableWave) && std::ranges::all_of(config.towers, isPlayableTower) &&
+           hasEachTowerOnce(config) && std::ranges::all_of(config.arcaneShards, isPlayableAbility);
 }
 
 } // namespace qorva

@@ -6,7 +6,7 @@ namespace qorva {
 namespace {
 
 constexpr int SHORTEST_GUARD_FRAMES = 6, LONGEST_GUARD_FRAMES = 9;
-constexpr float FADE_SECONDS = 1;
+constexpr float MUSIC_FADE_SECONDS = 1;
 
 } // namespace
 
@@ -45,7 +45,7 @@ void AudioManager::fadeOut(int sound) {
 
 Routine AudioManager::FadeOut(AudioSource* source) {
     const float startVolume = source->volume();
-    const float frames = FADE_SECONDS / std::max(deltaTime(), 0.001f);
+    const float frames = MUSIC_FADE_SECONDS / std::max(deltaTime(), 0.001f);
     for (int step = 0; float(step) <= frames; ++step) {
         source->setVolume(startVolume * (1 - smoothstep(float(step) / frames)));
         co_await nextFrame();

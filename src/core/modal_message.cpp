@@ -25,6 +25,7 @@ void ModalMessage::show(const std::string& title, const std::string& message, co
     showButton(*modalButton2, button2Text);
     callback1 = std::move(action1);
     callback2 = std::move(action2);
+    setTones(kit::Tone::Green, kit::Tone::Blue);
     fitToMessage();
 }
 

@@ -16,7 +16,7 @@ public:
               const std::string& button2Text = {}, Callback action2 = {});
     void hide() { setActive(false); }
 
-    /// For a dialog whose buttons mean something other than "go on" and "go back".
+    /// After `show`, for a dialog whose buttons mean something other than "go on" and "go back".
     void setTones(kit::Tone first, kit::Tone second);
 
 private:

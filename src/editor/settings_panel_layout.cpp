@@ -7,7 +7,7 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 CELL{556, 170};
-constexpr float TILE = 108;
+constexpr float CHOICE_TILE = 108;
 
 Sprite abilityPicture(int id) { return kit::icon("ability_" + std::to_string(id)); }
 
@@ -68,13 +68,14 @@ void SettingsPanel::buildNumber(Widget& parent, size_t index) {
 void SettingsPanel::buildChoice(Widget& parent, Choice& choice, const std::string& kind, Sprite (*picture)(int),
                                 std::string title, std::string warning) {
     const std::vector<int> all = MapSettings{}.*choice.chosen;
-    Widget& card = kit::card(parent, kind + "Choice", Place::sized({float(all.size()) * (TILE + 14) + 47, 200}));
+    Widget& card = kit::card(parent, kind + "Choice", Place::sized({float(all.size()) * (CHOICE_TILE + 14) + 47, 200}));
     kit::label(card, "Title", Place::top(56, 8), std::move(title), VALUE);
 
-    Widget& tiles = kit::row(card, "Tiles", Place::bottom(TILE + 8, {0, 18}), 14);
+    Widget& tiles = kit::row(card, "Tiles", Place::bottom(CHOICE_TILE + 8, {0, 18}), 14);
     for (const int id : all) {
-        kit::FatButton& tile = kit::button(tiles, kind + std::to_string(id), Place::sized({TILE, TILE + 8}), "",
-                                           kit::Tone::Blue, [this, &choice, id] { onSelected(choice, id); });
+        kit::FatButton& tile =
+            kit::button(tiles, kind + std::to_string(id), Place::sized({CHOICE_TILE, CHOICE_TILE + 8}), "",
+                        kit::Tone::Blue, [this, &choice, id] { onSelected(choice, id); });
         kit::image(tile.face(), "Picture", Place::fill(8), picture(id));
         Widget& overlay =
             kit::shape(tile.widget(), "Disabled", Place::fill(), {.top = INK.withAlpha(0.72f), .radius = BUTTON_RADIUS})

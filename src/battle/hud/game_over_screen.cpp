@@ -17,9 +17,6 @@ namespace {
 
 constexpr float SCREEN_FADE_SECONDS = 0.75f, CONTENT_FADE_SECONDS = 0.5f;
 
-/// The action log's codes for the end of a battle.
-enum EndCode : int { CONTINUE_OFFERED, GAVE_UP, OUT_OF_LIVES, CLEARED };
-
 /// By `Outcome`.
 constexpr struct {
     const char *sentence, *tutorialState;

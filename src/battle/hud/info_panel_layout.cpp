@@ -5,7 +5,7 @@
 namespace qorva {
 namespace {
 
-constexpr float PADDING = 18, ROW_HEIGHT = 44, BUTTON_HEIGHT = 112;
+constexpr float INFO_PADDING = 18, ROW_HEIGHT = 44, BUTTON_HEIGHT = 112;
 
 /// A button with a caption over an amount of gold; returns the amount's text.
 Text& addPrice(kit::FatButton& button, const char* caption) {
@@ -20,7 +20,7 @@ Text& addPrice(kit::FatButton& button, const char* caption) {
 
 InfoPanel& InfoPanel::build(Widget& parent, BattleScene& battle) {
     Widget& root = kit::panel(parent, "InfoPanel", hud::sidePanel(0));
-    root.add<Layout>(Layout::Rules{.spacing = 10, .padding = PADDING, .fitsContent = true});
+    root.add<Layout>(Layout::Rules{.spacing = 10, .padding = INFO_PADDING, .fitsContent = true});
     auto& panel = root.add<InfoPanel>(battle);
     panel.addHeader();
     panel.addFigures();
@@ -31,7 +31,7 @@ InfoPanel& InfoPanel::build(Widget& parent, BattleScene& battle) {
 }
 
 void InfoPanel::addHeader() {
-    Widget& header = widget().addWidget("Header", Place::top(104, {PADDING, 0}));
+    Widget& header = widget().addWidget("Header", Place::top(104, {INFO_PADDING, 0}));
     Widget& frame = kit::card(header, "Frame", Place::left(104));
     mainImage = &kit::image(frame, "MainImage", Place::fill(3), nullptr);
     Widget& lines = kit::column(header, "Lines", Place::fill({118, 0, 0, 0}), 0, anchor::LEFT);
@@ -39,13 +39,13 @@ void InfoPanel::addHeader() {
     subTitleText = &kit::label(lines, "SubTitle", Place::top(38), "",
                                theme::VALUE.sized(30).colored(theme::TEXT_GOLD).aligned(anchor::LEFT));
 
-    descriptionText = &kit::label(widget(), "Description", Place::top(0, {PADDING + 4, 0}), "",
+    descriptionText = &kit::label(widget(), "Description", Place::top(0, {INFO_PADDING + 4, 0}), "",
                                   theme::CAPTION.aligned(anchor::LEFT).wrapped());
     descriptionText->fits = Text::Fits::Height;
 }
 
 void InfoPanel::addFigures() {
-    figureRows = &kit::well(widget(), "Figures", Place::top(0, {PADDING, 0}));
+    figureRows = &kit::well(widget(), "Figures", Place::top(0, {INFO_PADDING, 0}));
     figureRows->add<Layout>(Layout::Rules{.padding = {0, 8}, .fitsContent = true});
     for (Row& row : rows) {
         row.whole = &figureRows->addWidget("Row", Place::top(ROW_HEIGHT, {12, 0}));
@@ -61,7 +61,7 @@ Sprite InfoPanel::iconOf(InfoPanelIcons icon) {
 }
 
 void InfoPanel::addActions() {
-    actions = &kit::row(widget(), "Actions", Place::top(BUTTON_HEIGHT, {PADDING, 0}), 14);
+    actions = &kit::row(widget(), "Actions", Place::top(BUTTON_HEIGHT, {INFO_PADDING, 0}), 14);
     kit::FatButton& upgrade = kit::button(*actions, "UpgradeButton", Place::sized({196, BUTTON_HEIGHT}), "",
                                           kit::Tone::Green, [this] { battle.mainManager->upgradeTower(); });
     kit::FatButton& sell = kit::button(*actions, "SellButton", Place::sized({152, BUTTON_HEIGHT}), "", kit::Tone::Red,
@@ -73,9 +73,9 @@ void InfoPanel::addActions() {
 }
 
 void InfoPanel::addProgress() {
-    upgradeSellSlider = &kit::progressBar(widget(), "UpgradeSellBar", Place::top(64, {PADDING, 0}));
+    upgradeSellSlider = &kit::progressBar(widget(), "UpgradeSellBar", Place::top(64, {INFO_PADDING, 0}));
     upgradeSellBarValueText = &kit::label(upgradeSellSlider->widget(), "Value", Place::fill(), "", theme::VALUE);
-    cancelSellButton = &kit::button(widget(), "CancelSellButton", Place::top(92, {PADDING, 0}), "Cancel",
+    cancelSellButton = &kit::button(widget(), "CancelSellButton", Place::top(92, {INFO_PADDING, 0}), "Cancel",
                                     kit::Tone::Blue, [this] { battle.mainManager->cancelSellTower(); });
 }
 

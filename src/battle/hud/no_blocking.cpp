@@ -6,7 +6,7 @@
 namespace qorva {
 namespace {
 
-constexpr float FADE_SECONDS = 0.2f, SHOWN_SECONDS = 1;
+constexpr float MESSAGE_FADE_SECONDS = 0.2f, SHOWN_SECONDS = 1;
 
 } // namespace
 
@@ -26,9 +26,9 @@ void NoBlocking::show() {
 }
 
 Routine NoBlocking::ShowBlockingMessage() {
-    co_await fade(&widget(), 0, 1, FADE_SECONDS);
+    co_await fade(&widget(), 0, 1, MESSAGE_FADE_SECONDS);
     co_await seconds(SHOWN_SECONDS);
-    co_await fade(&widget(), 1, 0, FADE_SECONDS);
+    co_await fade(&widget(), 1, 0, MESSAGE_FADE_SECONDS);
     setActive(false);
 }
 

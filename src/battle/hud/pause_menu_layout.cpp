@@ -4,7 +4,7 @@
 namespace qorva {
 namespace {
 
-constexpr float HEIGHT = 480, BESIDE_GOALS = 415;
+constexpr float MENU_HEIGHT = 480, BESIDE_GOALS = 415;
 
 } // namespace
 
@@ -12,7 +12,7 @@ PauseMenu& PauseMenu::build(Widget& parent, BattleScene& battle) {
     Widget& root = kit::dimmer(parent, "PauseMenu");
     auto& menu = root.add<PauseMenu>(battle);
 
-    const kit::Dialog choices = kit::dialog(root, "PauseMenuContainer", Place::sized({560, HEIGHT}), "Paused");
+    const kit::Dialog choices = kit::dialog(root, "PauseMenuContainer", Place::sized({560, MENU_HEIGHT}), "Paused");
     menu.pauseMenuContainer = &choices.panel;
     kit::button(choices.body, "Resume", Place::top(140, {16, 12}), "Resume", kit::Tone::Green,
                 menu.handler(&PauseMenu::onResumeButtonPressed))
@@ -21,8 +21,8 @@ PauseMenu& PauseMenu::build(Widget& parent, BattleScene& battle) {
                 menu.handler(&PauseMenu::onGiveUpButtonPressed))
         .addIcon(kit::icon("flag"));
 
-    const kit::Dialog goals =
-        kit::dialog(root, "ArcadeStageGoals", Place::around(anchor::CENTER, {-300, 0}, {790, HEIGHT}), "Star Goals");
+    const kit::Dialog goals = kit::dialog(root, "ArcadeStageGoals",
+                                          Place::around(anchor::CENTER, {-300, 0}, {790, MENU_HEIGHT}), "Star Goals");
     menu.arcadeStageGoalsContainer = &goals.panel;
     Widget& stars = kit::row(goals.body, "Stars", Place::top(90));
     for (int star = 0; star < 3; ++star)

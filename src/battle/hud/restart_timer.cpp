@@ -7,8 +7,8 @@
 namespace qorva {
 namespace {
 
-constexpr int BEEPING_SECONDS = 3;
-constexpr float FADE_SECONDS = 0.5f;
+constexpr int LAST_BEEPS = 3;
+constexpr float TIMER_FADE_SECONDS = 0.5f;
 
 } // namespace
 
@@ -25,7 +25,7 @@ void RestartTimer::show(int timeLeft) {
 
 Routine RestartTimer::Countdown(int secondsLeft) {
     for (; secondsLeft > 0; --secondsLeft) {
-        if (secondsLeft <= BEEPING_SECONDS)
+        if (secondsLeft <= LAST_BEEPS)
             battle.play(GameAudio::COUNDOWN_BEEP);
         countdownText->setText(std::to_string(secondsLeft));
         co_await seconds(1);
@@ -35,7 +35,7 @@ Routine RestartTimer::Countdown(int secondsLeft) {
     countdownText->setText("0");
     countingDown = false;
     battle.mainManager->resumeEnemyMovement();
-    co_await fade(&widget(), 1, 0, FADE_SECONDS);
+    co_await fade(&widget(), 1, 0, TIMER_FADE_SECONDS);
     setActive(false);
 }
 

@@ -7,7 +7,7 @@ namespace qorva {
 namespace {
 
 constexpr int FRAMES_PER_REFRESH = 30;
-constexpr float SLIDE_SECONDS = 0.5f;
+constexpr float SIDEBAR_SLIDE_SECONDS = 0.5f;
 
 float easeIn(float t) { return t * t * t * t * t; }
 
@@ -42,7 +42,8 @@ void SidebarGameStats::toggleMenu() {
     if (slide.running())
         return;
     menuVisible = !menuVisible;
-    slide = start(tween(SLIDE_SECONDS, [this](float t) { showSlide(menuVisible ? 1 - easeIn(t) : easeIn(t)); }));
+    slide =
+        start(tween(SIDEBAR_SLIDE_SECONDS, [this](float t) { showSlide(menuVisible ? 1 - easeIn(t) : easeIn(t)); }));
 }
 
 } // namespace qorva

@@ -5,10 +5,10 @@ namespace qorva {
 namespace {
 
 constexpr Vec2 PANEL_SIZE{330, 272}, TAB_SIZE{88, 88};
-constexpr float ROW_HEIGHT = 40, NOTCH_FACTOR = 1.25f, SHADOW_ROOM = 30;
+constexpr float STAT_ROW_HEIGHT = 40, NOTCH_FACTOR = 1.25f, SHADOW_ROOM = 30;
 
 Text* addFigure(Widget& rows, const char* name, const char* icon, const char* caption, const char* initial = "0") {
-    Widget& row = rows.addWidget(name, Place::top(ROW_HEIGHT));
+    Widget& row = rows.addWidget(name, Place::top(STAT_ROW_HEIGHT));
     kit::image(row, "Icon", Place::at(anchor::LEFT, {0, 0}, {34, 34}), kit::icon(icon));
     kit::label(row, "Caption", Place::fill({42, 0, 70, 0}), caption, theme::CAPTION.sized(26).aligned(anchor::LEFT));
     return &kit::label(row, "Value", Place::right(96), initial, theme::VALUE.sized(28).aligned(anchor::RIGHT));

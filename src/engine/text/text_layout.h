@@ -22,19 +22,17 @@ struct TextStyle {
     /// Shows tags instead of obeying them: for what players have typed.
     bool literal = false;
 
+    template <class T> constexpr TextStyle with(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
     constexpr TextStyle sized(float value) const { return with(&TextStyle::size, value); }
     constexpr TextStyle colored(Color value) const { return with(&TextStyle::color, value); }
     constexpr TextStyle aligned(Vec2 value) const { return with(&TextStyle::align, value); }
     constexpr TextStyle bold() const { return with(&TextStyle::weight, Weight::Bold); }
     constexpr TextStyle wrapped() const { return with(&TextStyle::wraps, true); }
     constexpr TextStyle verbatim() const { return with(&TextStyle::literal, true); }
-
-private:
-    template <class T> constexpr TextStyle with(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 struct TextLayout {

@@ -152,9 +152,7 @@ void TournamentDetails::onJoinTournamentResponse(const std::string& response) {
     }
     DataManager& data = dataStore();
     data.tournamentData = tournamentData;
-    data.isPlaygroundMode = false;
-    data.isTestingMap = 0;
-    data.playerMap.reset();
+    data.leaveMapEditor();
     data.arcadeZoneNumber = data.arcadeStageNumber = 0;
     mainLobby->startTournamentBattle(reply);
 }

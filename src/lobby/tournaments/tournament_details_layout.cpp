@@ -9,9 +9,9 @@ namespace {
 using namespace theme;
 
 constexpr float RULES_WIDTH = 600;
-constexpr size_t FIRST_ROWS = 20;
+constexpr size_t FIRST_SCORE_ROWS = 20;
 
-Place figureSlot(int column, int row) {
+Place figureCell(int column, int row) {
     return Place::at(anchor::TOP, {column == 0 ? -140 : 140, -464 - 150 * float(row)}, {268, row == 0 ? 138 : 116});
 }
 
@@ -39,8 +39,8 @@ void TournamentDetails::buildRules(Widget& panel) {
         &kit::label(panel, "HiddenTournIdValue", Place::at(anchor::TOP_RIGHT, {-12, -408}, {106, 40}), "", CAPTION);
     topLoadingIcon = &kit::spinner(mapImage.frame(), "TopLoadingIcon");
 
-    figures = TournamentFigures::build(panel, figureSlot(0, 0), figureSlot(1, 0), figureSlot(1, 1));
-    levelRestrictionValue = &buildFigure(kit::well(panel, "Levels", figureSlot(0, 1)), "LevelRestriction",
+    figures = TournamentFigures::build(panel, figureCell(0, 0), figureCell(1, 0), figureCell(1, 1));
+    levelRestrictionValue = &buildFigure(kit::well(panel, "Levels", figureCell(0, 1)), "LevelRestriction",
                                          Place::fill({0, 2}), "Level Restriction");
 
     Widget& entry = kit::row(panel, "JoinButtonContainer", Place::bottom(124, {0, 28}), 14);
@@ -65,7 +65,7 @@ void TournamentDetails::buildScores(Widget& panel) {
     scores = &kit::list(panel, "TournDetailsScrollRect", Place::fill({6, 80, 6, 14}), Layout::Kind::Column, 10);
     leaderBoardPositions.create(
         "LeaderBoardPos",
-        FIRST_ROWS, [this]() -> auto& { return LeaderBoardPosition::build(scores->content(), *mainLobby); });
+        FIRST_SCORE_ROWS, [this]() -> auto& { return LeaderBoardPosition::build(scores->content(), *mainLobby); });
     noScoresYet = &buildEmptyNote(panel, "NoScoresYet", kit::icon("flag"), "No scores yet.<br>Be the first!");
 }
 

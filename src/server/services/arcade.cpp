@@ -33,7 +33,7 @@ std::vector<std::string> goalTexts(const Content& content, const ArcadeStage& st
     return texts;
 }
 
-Stage listing(Call& call, const ArcadeStage& stage) {
+Stage stageListing(Call& call, const ArcadeStage& stage) {
     const std::vector<std::string> goals = goalTexts(call.content, stage);
     Stage shown{.zoneNumber = stage.zone,
                 .stageNumber = stage.number,
@@ -77,7 +77,7 @@ StageData getArcadeStageData(Call& call) {
     StageData reply;
     for (const auto& [id, stage] : call.content.stages)
         if (stage.zone == zone)
-            reply.stages.push_back(listing(call, stage));
+            reply.stages.push_back(stageListing(call, stage));
     return reply;
 }
 

@@ -1,0 +1,128 @@
+#include "arcade/arcade_content.h"
+#include "arcade/game_over_screen_arcade.h"
+#include "battle/battle_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace qorva {
+namespace {
+
+using testing::EndsWith;
+
+struct ArcadeResultTest : testing::Test, BattleFixture {
+    ArcadeResultTest() {
+        DataManager& data = dataStore();
+        data.zones = sampleZones();
+        data.zones[0].stages = sampleStages();
+        data.arcadeZoneNumber = 1;
+        data.arcadeStageNumber = 2;
+        data.currentArcadeStageIndex = 1;
+        config.waves = {testWave()};
+        judge(2);
+        openBattle([](BattleScene& built) { built.gameOverScreenArcade = &GameOverScreenArcade::build(built); });
+    }
+    /// The stage had one star before.
+    void judge(int stars) {
+        server.answer("getArcadeResults", ArcadeGameResultsResponse{{},
+                                                                    {stars >= 1, "Survived"},
+                                                                    {stars >= 2, "No life lost"},
+                                                                    {false, "Sold 2 towers"},
+                                                                    stars,
+                                                                    1,
+                                                                    {.gold = 40}});
+    }
+    void giveUp() {
+        tap("#PauseButton");
+        tap("Give Up");
+    }
+    void clearTheStage() {
+        addTower(Towers::PELLET_TOWER, 6, 8);
+        addTower(Towers::PELLET_TOWER, 8, 8);
+        sendWave();
+        see("You cleared all the enemies!  Nice work!");
+    }
+    void waitForLobby() {
+        waitUntil("the lobby", [&] { return scene().name() == LOBBY_SCENE; });
+    }
+    const std::string& sent(const std::string& field) const { return server.last("getArcadeResults")[field]; }
+    static std::array<int, 3> booked() {
+        const Zone& zone = dataStore().zones[0];
+        return {zone.stages[1].newlyAchievedStars, zone.zoneStarsAchieved, dataStore().unclaimedPrizes.gold};
+    }
+    static constexpr std::array NOTHING{0, 12, 0}, ONE_STAR{1, 13, 40};
+};
+
+TEST_F(ArcadeResultTest, AClearedStageIsJudgedGoalByGoalAndBookedOnLeaving) {
+    clearTheStage();
+    EXPECT_TRUE(sees("Zone 1 - Stage 2 Results"));
+    see("Survived");
+    EXPECT_FALSE(sees("No life lost"));
+    see("Sold 2 towers");
+    EXPECT_EQ(timesPlayed(GameAudio::ARCADE_COLLECT_STAR), 2);
+    EXPECT_FALSE(sees("FREE"));
+    EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
+    EXPECT_EQ(sent("saveStep"), "1");
+    EXPECT_EQ(booked(), NOTHING);
+
+    tap("Back To Arcade");
+    waitForLobby();
+    EXPECT_EQ(sent("saveStep"), "2");
+    EXPECT_THAT(actions(), EndsWith("k|0|0,z|3,"));
+    EXPECT_EQ(booked(), ONE_STAR);
+}
+
+TEST_F(ArcadeResultTest, AContinueAfterGivingUpSetsTheBattleGoingAndMakesTheNextEndingFinal) {
+    const Handle<Enemy> walker = &sendWave();
+    wait(2);
+    giveUp();
+    see("You chose to give up!");
+    tap("FREE");
+    tap("GO!");
+    const Vec3 frozenAt = walker->object().position;
+    wait(9);
+    EXPECT_NE(walker->object().position, frozenAt);
+
+    judge(0);
+    giveUp();
+    see("Sold 2 towers");
+    EXPECT_FALSE(sees("FREE"));
+    EXPECT_THAT(actions(), EndsWith("q,z|0,v|3,q,z|2,"));
+    EXPECT_EQ(sent("saveStep"), "2");
+    // Fewer stars than before take none away.
+    EXPECT_EQ(booked(), (std::array{0, 12, 40}));
+    tap("Back To Arcade");
+    waitForLobby();
+    EXPECT_EQ(server.count("getArcadeResults"), 2);
+}
+
+TEST_F(ArcadeResultTest, BothStepsCanBeRetriedWithoutASecondEnding) {
+    server.disconnect("getArcadeResults");
+    giveUp();
+    see("We were unable to contact the server to save your results");
+    judge(2);
+    tap("Retry");
+    see("Survived");
+
+    server.refuse("getArcadeResults", "No");
+    tap("Back To Arcade");
+    see("Don't Save");
+    EXPECT_EQ(booked(), NOTHING);
+    judge(2);
+    tap("Retry");
+    waitForLobby();
+    EXPECT_EQ(actions(), "q,z|0,");
+    EXPECT_EQ(booked(), ONE_STAR);
+}
+
+TEST_F(ArcadeResultTest, NotSavingBooksNothing) {
+    clearTheStage();
+    wait(1);
+    server.disconnect("getArcadeResults");
+    tap("Back To Arcade");
+    tap("Don't Save");
+    waitForLobby();
+    EXPECT_EQ(booked(), NOTHING);
+}
+
+} // namespace
+} // namespace qorva
