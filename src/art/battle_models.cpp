@@ -78,7 +78,7 @@ MeshRef buildPortal(Color color) {
 
 MeshRef buildRock(Vec3 centre, Vec3 size) {
     ShapeKit kit;
-    kit.lathe({centre, size, {0, 0, 0}}, ROCK, 6,
+    kit.lathe({centre, size}, ROCK, 6,
               std::array<Vec2, 5>{{{0, -1}, {0.42f, -0.66f}, {0.68f, -0.24f}, {0.6f, -0.06f}, {0, 0}}});
     return kit.build();
 }
@@ -92,6 +92,18 @@ MeshRef buildDistantCloud() {
                                SNOW_WHITE.withAlpha(0.5f), SNOW_WHITE.withAlpha(0), 10);
     }
     return kit.build();
+}
+
+MeshRef buildFireball() {
+    ShapeKit puffs;
+    puffs.smooth(true).ball({{0, 0.16f, 0}, Vec3{0.62f}}, SNOW_WHITE, 14, 7);
+    for (int puff = 0; puff < 7; ++puff)
+        puffs.ball({euler(0, 360.f / 7 * float(puff), 0) * Vec3{0, 0.05f, 0.32f}, Vec3{0.38f}}, SNOW_WHITE, 10, 5);
+    MeshData fire = puffs.data();
+    for (Vertex& vertex : fire.vertices)
+        vertex = {vertex.position, Vec3{0},
+                  Pixel::from(blend(Color::hex(0xF5381A), Color::hex(0xFFF08A), vertex.normal.y * 0.9f))};
+    return std::make_shared<Mesh>(std::move(fire));
 }
 
 MeshRef buildRange() {
@@ -158,6 +170,21 @@ MeshRef distantCloudModel() {
     return cloud;
 }
 
+MeshRef levelDotModel() {
+    constexpr Color RIM = Color::hex(0x07142A);
+    static const MeshRef dot = ShapeKit{}
+                                   .glowing(true)
+                                   .disc({}, RIM, RIM, 8)
+                                   .disc({{0, 0.05f, 0}, Vec3{0.72f}}, Color::hex(0xFFF3B0), Color::hex(0xFFB81F), 8)
+                                   .build();
+    return dot;
+}
+
+MeshRef fireballModel() {
+    static const MeshRef fireball = buildFireball();
+    return fireball;
+}
+
 MeshRef flatSquareModel() {
     static const MeshRef square = [] {
         ShapeKit kit;
@@ -203,7 +230,7 @@ MeshRef plusModel() {
 
 MeshRef shockwaveModel() {
     static const MeshRef ring =
-        ShapeKit{}.glowing(true).disc({}, SNOW_WHITE.withAlpha(0), SNOW_WHITE, 20, 0.55f).build();
+        ShapeKit{}.glowing(true).disc({}, SNOW_WHITE.withAlpha(0), SNOW_WHITE, 28, 0.6f).build();
     return ring;
 }
 

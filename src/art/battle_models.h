@@ -18,6 +18,10 @@ MeshRef hangingRockModel(int columns, int rows);
 MeshRef frostTileModel();
 /// A flat wisp about 2 across, for far below.
 MeshRef distantCloudModel();
+/// A gold stud, 1 across, that marks one of a tower's upgrades.
+MeshRef levelDotModel();
+/// A billowing dome of fire, about 1 across.
+MeshRef fireballModel();
 
 /// The rest are white and unlit, to be tinted.
 /// A level square, 1 across.

@@ -34,9 +34,8 @@ void Effects::shockwave(Vec3 at, Color color, float size) {
 }
 
 void Effects::nuke(Vec3 at) {
-    start(Swell(orbModel(), {at, FLASH}, Vec3{NUKE_SIZE * 0.7f}, NUKE_SECONDS * 0.4f));
-    start(Swell(orbModel(), {at, FIRE.withAlpha(0.8f)}, Vec3{NUKE_SIZE}, NUKE_SECONDS * 0.6f));
-    start(Swell(shockwaveModel(), {at + Vec3{0, SHOCKWAVE_HEIGHT, 0}, FLASH}, Vec3{NUKE_SIZE * 2.2f}, NUKE_SECONDS));
+    start(Swell(fireballModel(), {at, Color{}}, Vec3{NUKE_SIZE}, NUKE_SECONDS * 0.6f));
+    start(Swell(shockwaveModel(), {at + Vec3{0, SHOCKWAVE_HEIGHT, 0}, FLASH}, Vec3{NUKE_SIZE * 1.6f}, NUKE_SECONDS));
     sparks(at, FIRE, 24);
 }
 
@@ -48,7 +47,7 @@ Routine Effects::Swell(MeshRef shape, Burst burst, Vec3 size, float duration) {
     co_await tween(duration, [&](float t) {
         const float left = 1 - t;
         blast.scale = size * (1 - left * left * left);
-        renderer.tint = burst.color.withAlpha(burst.color.a * left);
+        renderer.tint = burst.color.withAlpha(clamp01(1.6f * left));
     });
     blast.destroy();
 }

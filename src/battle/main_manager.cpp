@@ -197,6 +197,7 @@ void MainManager::stopBattle() {
 
 void MainManager::boughtContinueLives(int lives) {
     endScreen().hide();
+    battle.pauseMenu->hide();
     battle.modalMessage->show(
         "Get Ready!",
         "After you click 'GO!', everything in the game will resume except for the enemies.  The "

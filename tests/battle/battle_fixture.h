@@ -10,6 +10,8 @@
 #include "core/scenes.h"
 #include "support/test_game.h"
 
+#include <fmt/format.h>
+
 namespace qorva {
 
 /// Sets a configuration's map from rows, the top one first: '.' is ground, 'S' a spawn point, 'E' an exit and anything

@@ -37,5 +37,92 @@ TEST_F(MainManagerTest, ABattleIsPlayedByTouchFromTheLoadScreenToThePostedScore)
     EXPECT_EQ(server.count("saveScore"), 1);
 }
 
+TEST_F(MainManagerTest, AConfigurationThatCannotBePlayedIsRefusedAndCanBeAskedForAgain) {
+    const std::function<void(Config&)> flaws[] = {
+        [](Config& c) { c.mapData.pop_back(); },
+        [](Config& c) { c.mapData[3] = TileCode::GROUND; },
+        [](Config& c) { c.gridWidth = c.gridHeight = 1 << 16; },
+        [](Config& c) { c.startPositions.clear(); },
+        [](Config& c) { c.endPositions[0].col = 15; },
+        [](Config& c) { c.endPositions[0].row = -1; },
+        [](Config& c) { c.lives = 0; },
+        [](Config& c) { c.waves.clear(); },
+        [](Config& c) { c.waves[1].enemyId = 12; },
+        [](Config& c) { c.waves[1].speed = 0; },
+        [](Config& c) { c.waves[1].numToSpawn = 0; },
+        [](Config& c) { c.towers[0].id = 8; },
+        [](Config& c) { c.towers[0].id = 1; },
+        [](Config& c) { c.towers[1].radius.pop_back(); },
+        [](Config& c) { c.towers[2].projectileSpeed = 0; },
+        [](Config& c) { c.towers[Towers::FROST_TOWER].special2.clear(); },
+    };
+    for (const auto& flaw : flaws) {
+        SCOPED_TRACE(&flaw - flaws);
+        config = testConfig();
+        flaw(config);
+        openScene();
+        see("Unable to load the tournament details");
+        EXPECT_THAT(battle->config.mapData, IsEmpty());
+    }
+    server.disconnect("getTournamentGameDetails");
+    tap("Retry");
+    see("Unable to load the tournament details");
+    server.answer("getTournamentGameDetails", TournDetailsResponse{{}, testConfig()});
+    tap("Retry");
+    see("Wave 1 / 2");
+}
+
+TEST_F(MainManagerTest, TheBuildBarHoldsTheConfiguredKindsInKindOrder) {
+    config.towers = {config.towers[Towers::FROST_TOWER], config.towers[Towers::RAPID_TOWER]};
+    openBattle();
+    EXPECT_EQ(scene().canvas.find("BuildButton0"), nullptr);
+    EXPECT_LT(locate("#BuildButton1").x, locate("#BuildButton4").x);
+    dragTower(Towers::FROST_TOWER, 6, 9);
+    EXPECT_TRUE(sees("Frost Tower"));
+}
+
+TEST_F(MainManagerTest, TheSpeedRunsFromAQuarterToThreeAndIsNormalAgainAtTheEnd) {
+    dataStore().starGoals = {"Win", "Be quick"};
+    openBattle();
+    for (const auto& [arrow, limit] : {std::pair{"#Faster", 3.f}, {"#Slower", 0.25f}}) {
+        for (int presses = 0; presses < 13; ++presses)
+            tap(arrow);
+        EXPECT_EQ(engine().timeScale, limit);
+        EXPECT_FALSE(object(arrow + 1).get<Button>()->interactable());
+    }
+    tap("#PauseButton");
+    EXPECT_TRUE(sees("- Win - Be quick"));
+    tap("Give Up");
+    EXPECT_EQ(engine().timeScale, 1);
+
+    dataStore().tournamentData->id = TUTORIAL_TOURNAMENT_ID;
+    openBattle();
+    EXPECT_FALSE(sees("Speed"));
+}
+
+TEST_F(MainManagerTest, AnEarlyCallIsLoggedOnlyWhenItSendsAWaveAndACheapWaveOffersNoBonus) {
+    config.waves = {testWave(Enemies::BUZZ, 3), testWave(), testWave(), testWave()};
+    config.waves[1].points = 3;
+    for (WaveData& wave : config.waves)
+        wave.speed = 0.1f;
+    openBattle();
+    const auto callWave = [&] {
+        tap("Next Wave");
+        tap("Next Wave");
+        wait(3.1f);
+    };
+    battle->topBanner->pauseTimer();
+    callWave();
+    battle->topBanner->unpauseTimer();
+    callWave();
+    EXPECT_TRUE(sees("Bonus Points +7"));
+    callWave();
+    EXPECT_FALSE(sees("Bonus Points"));
+    callWave();
+    callWave();
+    callWave();
+    EXPECT_EQ(actions(), "n|0|0,e|0,e|0,e|0,n|1|7,e|1,n|2|0,e|2,n|3|2,e|3,");
+}
+
 } // namespace
 } // namespace qorva

@@ -3,6 +3,8 @@
 #include "battle/battle_scene.h"
 #include "engine/ui/text.h"
 
+#include <fmt/format.h>
+
 namespace qorva {
 
 /// The player's gold, lives and score, and the clock that sends the waves.

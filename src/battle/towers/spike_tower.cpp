@@ -7,24 +7,20 @@
 namespace qorva {
 namespace {
 
-constexpr float WIND_UP_SECONDS = 0.95f, ANIMATION_SECONDS = 1.3f;
+constexpr float WIND_UP_SECONDS = 0.95f, SETTLE_SECONDS = 0.35f;
+constexpr float DRAWN_IN = 0.45f, SHOT_OUT = 2.3f;
 /// Whatever the tower's own radius says.
 constexpr int BURST_RADIUS = 1;
-
-/// The spikes draw in, shoot out at the burst, and settle.
-float spikeScale(float elapsed) {
-    if (elapsed < WIND_UP_SECONDS)
-        return blend(1.f, 0.45f, smoothstep(elapsed / WIND_UP_SECONDS));
-    return blend(2.3f, 1.f, smoothstep((elapsed - WIND_UP_SECONDS) / (ANIMATION_SECONDS - WIND_UP_SECONDS)));
-}
 
 } // namespace
 
 void SpikeTower::onCreate() {
     AttackTower::onCreate();
     animator = &top->add<Animator>();
-    animator->define("AnimateSpikes", ANIMATION_SECONDS,
-                     [this](float t) { top->scale = Vec3{spikeScale(t * ANIMATION_SECONDS)}; });
+    animator->define("AnimateSpikes", WIND_UP_SECONDS,
+                     [this](float t) { top->scale = Vec3{blend(1.f, DRAWN_IN, smoothstep(t))}; });
+    animator->define("Strike", SETTLE_SECONDS,
+                     [this](float t) { top->scale = Vec3{blend(SHOT_OUT, 1.f, smoothstep(t))}; });
     animator->define("Idle", 0, [this](float) { top->scale = Vec3{1}; });
 }
 
@@ -38,6 +34,7 @@ void SpikeTower::executeTower() {
 
 void SpikeTower::burst() {
     battle.playVaried(GameAudio::SPIKE_TOWER);
+    animator->setTrigger("Strike");
     const Shot shot = takeShot();
     battle.effects->shockwave(object().position, shot.critical ? Color{} : towerModel(towerType).color,
                               2.4f * (BURST_RADIUS + 1));

@@ -9,7 +9,7 @@
 namespace qorva {
 namespace {
 
-constexpr float DOT_SIZE = 0.24f, DOT_PITCH = 0.3f, DOT_ROW = 1.4f;
+constexpr float DOT_SIZE = 0.34f, DOT_PITCH = 0.34f, DOT_ROW = 1.7f;
 
 Tower& addKind(Object& root, BattleScene& battle, int towerType) {
     switch (towerType) {
@@ -60,15 +60,7 @@ void Tower::showProgressBar() {
 }
 
 void Tower::updateLevelMarkers() {
-    Object& newest = levelMarkers->addChild("Dot");
-    newest.scale = Vec3{DOT_SIZE};
-    newest.add<MeshRenderer>(sparkModel(), theme::INK);
-    Object& shine = newest.addChild("Shine");
-    shine.position = {0, 0.3f, -0.12f};
-    shine.scale = Vec3{0.8f};
-    shine.add<MeshRenderer>(sparkModel(), theme::TEXT_GOLD);
-    newest.scale *= 1.5f;
-
+    addModel(*levelMarkers, "Dot", levelDotModel()).scale = Vec3{DOT_SIZE};
     const auto& dots = levelMarkers->children();
     const float pitch = std::min(DOT_PITCH, DOT_ROW / float(dots.size()));
     for (size_t i = 0; i < dots.size(); ++i)
