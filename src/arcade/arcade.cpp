@@ -296,7 +296,7 @@ void Arcade::gotoMainLobby() {
 }
 
 void Arcade::showFailure(const std::string& message) {
-    mainLobby->showFailure(message, handler(&Arcade::gotoMainLobby));
+    mainLobby->showFailure(*this, message, handler(&Arcade::gotoMainLobby));
 }
 
 } // namespace qorva

@@ -29,7 +29,7 @@ void Playground::onPlayerMapsLoaded(const std::string& text) {
 
 void Playground::onPlayerMapsLoaded400() {
     loadingIcon->setActive(false);
-    mainLobby->showFailure(UNABLE_TO_CONNECT, [this] { mainLobby->onPlaygroundCloseButtonPressed(); });
+    mainLobby->showFailure(*this, UNABLE_TO_CONNECT, [this] { mainLobby->onPlaygroundCloseButtonPressed(); });
 }
 
 void Playground::onCreateNewMap() {

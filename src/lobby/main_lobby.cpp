@@ -81,10 +81,11 @@ void MainLobby::showNotice(const std::string& title, const std::string& message,
     modalMessage->show(title, message, button, handler(&MainLobby::closeModal));
 }
 
-void MainLobby::showFailure(const std::string& message, std::function<void()> leave) {
-    modalMessage->show("Oh No :(", message, "Ok", [this, leave = std::move(leave)](const std::string&) {
+void MainLobby::showFailure(const Component& screen, const std::string& message, std::function<void()> leave) {
+    modalMessage->show("Oh No :(", message, "Ok", [this, &screen, leave = std::move(leave)](const std::string&) {
         modalMessage->hide();
-        leave();
+        if (screen.isActive())
+            leave();
     });
 }
 

@@ -11,26 +11,25 @@
 
 namespace qorva {
 
+class ChangeUsernamePanel;
 class CurrencyAnimator;
 class DailyRewards;
 class DailyRewardsButton;
 class EnemiesMenu;
-class LobbyLoadScreen;
-class Relics;
-class Shop;
-class TowersMenu;
-class UserInfo;
-struct HomeScreen;
-
-class ChangeUsernamePanel;
 class Inbox;
 class InboxButton;
 class Leaderboard;
+class LobbyLoadScreen;
 class PatchNotes;
 class Profile;
+class Relics;
 class Settings;
+class Shop;
 class TournamentDetails;
 class TournamentLobby;
+class TowersMenu;
+class UserInfo;
+struct HomeScreen;
 
 /// Runs the lobby scene: loads the account, switches between the screens and starts every battle. The screens reach
 /// the scene's services through it.
@@ -56,6 +55,10 @@ public:
     UserInfo* userInfo = nullptr;
     CurrencyAnimator* currencyAnimator = nullptr;
 
+    TournamentLobby* tournamentLobby = nullptr;
+    TournamentDetails* tournamentDetails = nullptr;
+    Leaderboard* leaderboard = nullptr;
+    InboxButton* inboxButton = nullptr;
     Shop* shop = nullptr;
     Relics* relics = nullptr;
     TowersMenu* towersMenu = nullptr;
@@ -68,17 +71,12 @@ public:
     PlayerMapScreen* playground = nullptr;
     LobbyGuide* lobbyTutorial = nullptr;
 
-    TournamentLobby* tournamentLobby = nullptr;
-    TournamentDetails* tournamentDetails = nullptr;
-    Leaderboard* leaderboard = nullptr;
-    InboxButton* inboxButton = nullptr;
-
     /// The sound of every button.
     void click() const { audioManager->Play(LobbyAudio::BUTTON_PRESS); }
     /// A dialog whose one button closes it.
     void showNotice(const std::string& title, const std::string& message, const std::string& button = "Ok");
-    /// "Oh No :(", with an "Ok" that hides the dialog and then calls `leave`.
-    void showFailure(const std::string& message, std::function<void()> leave);
+    /// "Oh No :(", with an "Ok" that hides the dialog and then calls `leave`, unless `screen` was left meanwhile.
+    void showFailure(const Component& screen, const std::string& message, std::function<void()> leave);
     void closeModal();
     /// A spinner that blocks the whole lobby, for a request that the player must not walk away from.
     void showBusy(bool busy) const { loadingIcon->setActive(busy); }
@@ -128,6 +126,8 @@ public:
     void onArcadeButtonPressed();
     void onPlaygroundButtonPressed();
     void onPlaygroundCloseButtonPressed();
+    void onClickGold() { onShopButtonPressed("gold"); }
+    void onClickGems() { onShopButtonPressed("gems"); }
     void onClickGoldenTickets();
 
     /// A page that is busy ignores its close button.
@@ -143,8 +143,8 @@ public:
     void onDailyRewardsCloseButtonPressed();
 
 private:
-    void buildCollectionScreens(Scene& scene, const HomeScreen& home);
-    void buildScreens();
+    void buildScreens(Scene& scene);
+    void buildBadges(const HomeScreen& home);
     void bindButtons(const HomeScreen& home);
 
     /// Shows or hides a panel that takes the place of the player bar.

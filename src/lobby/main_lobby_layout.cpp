@@ -1,4 +1,7 @@
 #include "core/load_screen.h"
+#include "lobby/daily_rewards/daily_rewards.h"
+#include "lobby/daily_rewards/daily_rewards_button.h"
+#include "lobby/enemies/enemies_menu.h"
 #include "lobby/home_screen.h"
 #include "lobby/inbox/inbox.h"
 #include "lobby/inbox/inbox_button.h"
@@ -8,12 +11,15 @@
 #include "lobby/player_bar/currency_animator.h"
 #include "lobby/player_bar/user_info.h"
 #include "lobby/profile/profile.h"
+#include "lobby/relics/relics.h"
 #include "lobby/settings/change_username_panel.h"
 #include "lobby/settings/contact_us.h"
 #include "lobby/settings/patch_notes.h"
 #include "lobby/settings/settings.h"
+#include "lobby/shop/shop.h"
 #include "lobby/tournaments/tournament_details.h"
 #include "lobby/tournaments/tournament_lobby.h"
+#include "lobby/towers/towers_menu.h"
 
 namespace qorva {
 
@@ -37,21 +43,26 @@ MainLobby& MainLobby::build(Scene& scene) {
     lobby.currencyAnimator = &CurrencyAnimator::build(*layer("FlyingCoins"), *lobby.userInfo);
     lobby.lobbyLoadScreen = &LoadScreen::build<LobbyLoadScreen>(canvas, "Cover");
     lobby.lobbyLoadScreen->onDoneFading = lobby.handler(&MainLobby::onLobbyLoadScreenDoneFading);
-    lobby.loadingIcon = kit::spinner(layer("LobbyBusy")->add<Control>().widget(), "Spinner").parentWidget();
-    lobby.loadingIcon->setActive(false);
+    lobby.loadingIcon = &kit::blockingSpinner(canvas, "LobbyBusy");
     lobby.serverComm->modalMessage = lobby.modalMessage = &ModalMessage::build(canvas);
 
-    lobby.buildCollectionScreens(scene, home);
-    lobby.buildScreens();
+    lobby.buildScreens(scene);
+    lobby.buildBadges(home);
     lobby.bindButtons(home);
     return lobby;
 }
 
-void MainLobby::buildScreens() {
+void MainLobby::buildScreens(Scene& scene) {
+    shop = &Shop::build(*layers.screens, *this);
+    relics = &Relics::build(*layers.screens, *this);
+    towersMenu = &TowersMenu::build(*layers.screens, *this);
+    enemiesMenu = &EnemiesMenu::build(*layers.screens, scene.services.addChild("Backstage"), *this);
     tournamentLobby = &TournamentLobby::build(*layers.screens, *this);
     tournamentDetails = &TournamentDetails::build(*layers.screens, *this);
     leaderboard = &Leaderboard::build(*layers.screens, *this);
     profile = &Profile::build(*layers.screens, *this);
+
+    dailyRewards = &DailyRewards::build(*layers.overlays, *this);
     inbox = &Inbox::build(*layers.overlays, *this);
     settings = &Settings::build(*layers.overlays, *this);
     contactUsScreen = &buildContactUsScreen(*layers.overlays, *this);
@@ -59,9 +70,21 @@ void MainLobby::buildScreens() {
     changeUsernamePanel = &ChangeUsernamePanel::build(*layers.overlays, *this);
 }
 
-void MainLobby::bindButtons(const HomeScreen& home) {
+void MainLobby::buildBadges(const HomeScreen& home) {
     Widget& mail = home.inbox->widget();
     inboxButton = &mail.add<InboxButton>(*serverComm, buildCornerBadge(mail, "NumMessagesContainer"));
+
+    Text& mark = buildCornerBadge(home.dailyRewards->widget(), "NotificationSymbol");
+    mark.setText("!");
+    dailyRewardsButton = &home.dailyRewards->object().add<DailyRewardsButton>(*mark.widget().parentWidget());
+}
+
+void MainLobby::bindButtons(const HomeScreen& home) {
+    home.shop->onClick = [this] { onShopButtonPressed(""); };
+    home.relics->onClick = handler(&MainLobby::onRelicsButtonPressed);
+    home.towers->onClick = handler(&MainLobby::onTowersMenuButtonPressed);
+    home.enemies->onClick = handler(&MainLobby::onEnemiesMenuButtonPressed);
+    home.dailyRewards->onClick = handler(&MainLobby::onDailyRewardsButtonPressed);
     home.inbox->onClick = [this] { onInboxButtonPressed(false); };
     home.tournaments->onClick = handler(&MainLobby::onTournamentButtonPressed);
     home.leaderboard->onClick = handler(&MainLobby::onLeaderboardButtonPressed);
@@ -71,6 +94,8 @@ void MainLobby::bindButtons(const HomeScreen& home) {
     home.arcade->onClick = handler(&MainLobby::onArcadeButtonPressed);
     home.playground->onClick = handler(&MainLobby::onPlaygroundButtonPressed);
     userInfo->profileButton().onClick = [this] { onViewProfile(dataStore().userId, CameFrom::Lobby); };
+    userInfo->goldButton().onClick = handler(&MainLobby::onClickGold);
+    userInfo->gemsButton().onClick = handler(&MainLobby::onClickGems);
     userInfo->goldenTicketsButton().onClick = handler(&MainLobby::onClickGoldenTickets);
 }
 

@@ -1,10 +1,14 @@
+#include "lobby/daily_rewards/daily_rewards.h"
+#include "lobby/enemies/enemies_menu.h"
 #include "lobby/inbox/inbox.h"
 #include "lobby/inbox/inbox_button.h"
 #include "lobby/leaderboard/leaderboard.h"
 #include "lobby/main_lobby.h"
 #include "lobby/profile/profile.h"
+#include "lobby/relics/relics.h"
 #include "lobby/settings/patch_notes.h"
 #include "lobby/settings/settings.h"
+#include "lobby/shop/shop.h"
 #include "lobby/tournaments/tournament_details.h"
 #include "lobby/tournaments/tournament_lobby.h"
 #include "lobby/towers/towers_menu.h"
@@ -128,6 +132,70 @@ void MainLobby::onPlaygroundButtonPressed() {
 void MainLobby::onPlaygroundCloseButtonPressed() {
     click();
     closePage(*playground);
+}
+
+void MainLobby::onShopButtonPressed(const std::string& jumpTo) {
+    click();
+    openPage(*shop);
+    shop->show(jumpTo);
+}
+
+void MainLobby::onShopCloseButtonPressed() {
+    if (shop->numShopItemsAnimating() != 0)
+        return;
+    click();
+    closePage(*shop);
+}
+
+void MainLobby::onRelicsButtonPressed() {
+    click();
+    openPage(*relics);
+    relics->show();
+}
+
+void MainLobby::onRelicsCloseButtonPressed() {
+    if (relics->isBusy())
+        return;
+    click();
+    closePage(*relics);
+}
+
+void MainLobby::onTowersMenuButtonPressed() {
+    click();
+    openPage(*towersMenu);
+    towersMenu->show();
+}
+
+void MainLobby::onTowersMenuCloseButtonPressed() {
+    if (towersMenu->isBusy())
+        return;
+    click();
+    closePage(*towersMenu);
+}
+
+void MainLobby::onEnemiesMenuButtonPressed() {
+    click();
+    openPage(*enemiesMenu);
+    enemiesMenu->show();
+}
+
+void MainLobby::onEnemiesMenuCloseButtonPressed() {
+    if (enemiesMenu->currentlyAnimatingEnemy())
+        return;
+    click();
+    closePage(*enemiesMenu);
+}
+
+void MainLobby::onDailyRewardsButtonPressed() {
+    click();
+    showBackdrop(true);
+    dailyRewards->show();
+}
+
+void MainLobby::onDailyRewardsCloseButtonPressed() {
+    click();
+    showBackdrop(false);
+    dailyRewards->setActive(false);
 }
 
 void MainLobby::onClickGoldenTickets() {

@@ -32,8 +32,8 @@ void DailyRewards::show() {
     }
     loadingIcon->setActive(true);
     startingSystemTime = deviceTime();
-    lobby->serverComm->getDailyRewards(dataStore().userId, handler(&DailyRewards::onDailyRewardsLoaded),
-                                       handler(&DailyRewards::onDailyRewards400));
+    mainLobby->serverComm->getDailyRewards(dataStore().userId, handler(&DailyRewards::onDailyRewardsLoaded),
+                                           handler(&DailyRewards::onDailyRewards400));
 }
 
 void DailyRewards::onDailyRewardsLoaded(const std::string& body) {
@@ -43,9 +43,9 @@ void DailyRewards::onDailyRewardsLoaded(const std::string& body) {
         return;
     const auto data = readReply<DailyRewardsData>(body);
     if (data.succeeded() && data.dailyRewards.empty()) {
-        lobby->modalMessage->show("Almost Ready!",
-                                  "Next months Daily Rewards are being created.  Check back in 10 minutes or so.", "Ok",
-                                  handler(&DailyRewards::gotoMainLobby));
+        mainLobby->modalMessage->show("Almost Ready!",
+                                      "Next months Daily Rewards are being created.  Check back in 10 minutes or so.",
+                                      "Ok", handler(&DailyRewards::gotoMainLobby));
         return;
     }
     const bool timesFit = parseWireTime(data.rewardsRefreshAt) && parseWireTime(data.currentTime);
@@ -56,7 +56,7 @@ void DailyRewards::onDailyRewardsLoaded(const std::string& body) {
         onDailyRewards400();
         return;
     }
-    nextReward.set(data.currentTime, data.rewardsRefreshAt, startingSystemTime);
+    remainingTime.set(data.currentTime, data.rewardsRefreshAt, startingSystemTime);
     fillCalendar(data);
     alreadyLoadedDailyRewards = true;
     updateRewardRefreshTimer();
@@ -65,13 +65,14 @@ void DailyRewards::onDailyRewardsLoaded(const std::string& body) {
 
 void DailyRewards::onDailyRewards400() {
     loadingIcon->setActive(false);
-    lobby->showFailure("Unable to load daily rewards", handler(&DailyRewards::gotoMainLobby));
+    mainLobby->showFailure(*this, "Unable to load daily rewards",
+                           [this] { mainLobby->onDailyRewardsCloseButtonPressed(); });
 }
 
 void DailyRewards::gotoMainLobby() {
-    lobby->modalMessage->hide();
+    mainLobby->modalMessage->hide();
     if (isActive())
-        lobby->onDailyRewardsCloseButtonPressed();
+        mainLobby->onDailyRewardsCloseButtonPressed();
 }
 
 void DailyRewards::fillCalendar(const DailyRewardsData& data) {
@@ -104,7 +105,7 @@ void DailyRewards::updateRewardRefreshTimer() {
         nextRewardUnlockTime->setText("New Rewards<br>Available<br>Next Month!");
         return;
     }
-    const int64_t left = std::chrono::duration_cast<std::chrono::seconds>(nextReward.left()).count();
+    const int64_t left = std::chrono::duration_cast<std::chrono::seconds>(remainingTime.left()).count();
     nextRewardUnlockTime->setText("Next Reward<br>Available in<br><br>" + countdownText(left));
     if (left <= 0)
         startNextDay();
@@ -114,24 +115,25 @@ void DailyRewards::startNextDay() {
     dailyRewards.at(size_t(currentReward))->forceEnabled();
     upperDailyRewards.at(size_t(currentReward))->forceEnabled();
     ++currentReward;
-    nextReward.extend(std::chrono::hours{24});
+    remainingTime.extend(std::chrono::hours{24});
     dataStore().claimedReward = 0;
-    lobby->dailyRewardsButton->refresh();
+    mainLobby->dailyRewardsButton->refresh();
 }
 
 void DailyRewards::onClaimReward(DailyReward& cell) {
     if (claiming || cell.isBeingStamped())
         return;
-    lobby->click();
+    mainLobby->click();
     if (cell.isClaimable()) {
         claiming = &cell;
         loadingIcon->setActive(true);
-        lobby->serverComm->claimDailyReward(cell.id, cell.upperRow ? 1 : 0, handler(&DailyRewards::onClaimDailyReward),
-                                            handler(&DailyRewards::onClaimDailyReward400));
+        mainLobby->serverComm->claimDailyReward(cell.id, cell.upperRow ? 1 : 0,
+                                                handler(&DailyRewards::onClaimDailyReward),
+                                                handler(&DailyRewards::onClaimDailyReward400));
     } else if (cell.isClaimed()) {
-        lobby->showNotice("Already Claimed", "You have already claimed this reward.");
+        mainLobby->showNotice("Already Claimed", "You have already claimed this reward.");
     } else {
-        lobby->showNotice("Daily Reward", "Your next reward is available tomorrow. Come back then to claim it.");
+        mainLobby->showNotice("Daily Reward", "Your next reward is available tomorrow. Come back then to claim it.");
     }
 }
 
@@ -140,10 +142,10 @@ void DailyRewards::onClaimDailyReward(const std::string& body) {
     loadingIcon->setActive(false);
     const auto claim = readReply<ClaimDailyRewardResponse>(body);
     if (!claim.succeeded()) {
-        lobby->showNotice("Oh no :(", claim.errorMessage);
+        mainLobby->showNotice("Oh no :(", claim.errorMessage);
         return;
     }
-    lobby->audioManager->Play(LobbyAudio::BUY_COINS_GEMS);
+    mainLobby->audioManager->Play(LobbyAudio::BUY_COINS_GEMS);
     payOut(claim);
     dailyRewardClaimed();
     cell->markClaimed();
@@ -152,35 +154,35 @@ void DailyRewards::onClaimDailyReward(const std::string& body) {
 void DailyRewards::onClaimDailyReward400() {
     claiming = nullptr;
     loadingIcon->setActive(false);
-    lobby->showNotice("Oh No :(", UNABLE_TO_CONNECT);
+    mainLobby->showNotice("Oh No :(", UNABLE_TO_CONNECT);
 }
 
 void DailyRewards::payOut(const ClaimDailyRewardResponse& claim) {
     using enum CurrencyAnimator::CurrencyType;
     switch (claim.rewardType) {
     case RewardType::GOLD:
-        lobby->currencyAnimator->animate(GoldCoin, claim.goldAwarded);
+        mainLobby->currencyAnimator->animate(GoldCoin, claim.goldAwarded);
         break;
     case RewardType::GEMS:
-        lobby->currencyAnimator->animate(Gems, claim.gemsAwarded);
+        mainLobby->currencyAnimator->animate(Gems, claim.gemsAwarded);
         break;
     case RewardType::GOLDEN_TICKET:
-        lobby->currencyAnimator->animate(GoldenTicket, claim.goldenTicketsAwarded);
+        mainLobby->currencyAnimator->animate(GoldenTicket, claim.goldenTicketsAwarded);
         break;
     case RewardType::EXP:
-        lobby->userInfo->updateLevelExp(claim.totalExp, claim.level, claim.levelUpGold, claim.levelUpGems,
-                                        claim.levelUpPoints);
+        mainLobby->userInfo->updateLevelExp(claim.totalExp, claim.level, claim.levelUpGold, claim.levelUpGems,
+                                            claim.levelUpPoints);
         break;
     case RewardType::RELIC:
         dataStore().allTowerAndRelicDataLoaded = false;
-        lobby->showNotice("Sweeeeet!", "Your new Relic has been added to your account!");
+        mainLobby->showNotice("Sweeeeet!", "Your new Relic has been added to your account!");
         break;
     }
 }
 
 void DailyRewards::dailyRewardClaimed() {
     dataStore().claimedReward = 1;
-    lobby->dailyRewardsButton->refresh();
+    mainLobby->dailyRewardsButton->refresh();
 }
 
 } // namespace qorva

@@ -35,7 +35,7 @@ private:
     void payOut(const ClaimDailyRewardResponse& claim);
     void dailyRewardClaimed();
 
-    MainLobby* lobby = nullptr;
+    MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
     bool alreadyLoadedDailyRewards = false;
     /// The lower and the upper row, by day less 1.
@@ -44,7 +44,7 @@ private:
     int currentReward = 0;
     /// When the calendar was asked for.
     DateTime startingSystemTime;
-    Countdown nextReward;
+    Countdown remainingTime;
     SecondTicker ticker;
     DailyReward* claiming = nullptr;
 

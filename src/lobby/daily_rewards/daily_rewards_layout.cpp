@@ -34,7 +34,7 @@ DailyRewards& DailyRewards::build(Widget& parent, MainLobby& lobby) {
         kit::dialog(parent, "DailyRewards", Place::fill({MARGIN + screen().safeArea.min.x, topBar::HEIGHT, MARGIN, 20}),
                     "Daily Rewards", [&lobby] { lobby.onDailyRewardsCloseButtonPressed(); });
     auto& panel = dialog.panel.add<DailyRewards>();
-    panel.lobby = &lobby;
+    panel.mainLobby = &lobby;
     layOutWelcome(dialog.body.addWidget("Welcome", Place::left(SIDE_WIDTH)));
 
     Widget& rightPanel = kit::well(dialog.body, "RightPanel", Place::fill({SIDE_WIDTH + GAP, -6, 0, -6}));

@@ -21,14 +21,14 @@ void EnemiesMenu::setEnemyQualities() {
 }
 
 void EnemiesMenu::showTooltip(const EnemyQuality& quality) {
-    lobby->click();
-    lobby->showNotice(quality.title, quality.tooltip);
+    mainLobby->click();
+    mainLobby->showNotice(quality.title, quality.tooltip);
 }
 
 void EnemiesMenu::viewNeighbour(int direction) {
     if (currentlyAnimatingEnemy())
         return;
-    lobby->click();
+    mainLobby->click();
     glide = start(AnimateCameraToEnemy(direction));
 }
 

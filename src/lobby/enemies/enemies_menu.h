@@ -34,7 +34,7 @@ private:
     void viewNeighbour(int direction);
     Routine AnimateCameraToEnemy(int direction);
 
-    MainLobby* lobby = nullptr;
+    MainLobby* mainLobby = nullptr;
     int currentEnemy = 0;
     RoutineHandle glide;
 

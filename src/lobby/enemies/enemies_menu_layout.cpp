@@ -39,7 +39,7 @@ Object& standOnPedestal(Object& stage, const GalleryEnemy& enemy, float x, const
 EnemiesMenu& EnemiesMenu::build(Widget& parent, Object& backstage, MainLobby& lobby) {
     const Page page = Page::build(parent, "EnemiesMenu", "Enemies");
     auto& menu = page.root.add<EnemiesMenu>();
-    menu.lobby = &lobby;
+    menu.mainLobby = &lobby;
     page.back.onClick = [&lobby] { lobby.onEnemiesMenuCloseButtonPressed(); };
     menu.layOutViewer(kit::panel(page.body, "Viewer", Place::fill({0, 0, FACTS_WIDTH + 24, 0})), backstage);
     menu.layOutFacts(kit::panel(page.body, "Facts", Place::right(FACTS_WIDTH)));

@@ -105,10 +105,7 @@ void Inbox::onClaimPrizes400() { fail(UNABLE_TO_CONNECT); }
 
 void Inbox::fail(const std::string& message) {
     loadingIcon->setActive(false);
-    mainLobby->showFailure(message, [this] {
-        if (isActive())
-            mainLobby->onInboxCloseButtonPressed();
-    });
+    mainLobby->showFailure(*this, message, [this] { mainLobby->onInboxCloseButtonPressed(); });
 }
 
 } // namespace qorva

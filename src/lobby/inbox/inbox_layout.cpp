@@ -11,7 +11,7 @@ Inbox& Inbox::build(Widget& parent, MainLobby& lobby) {
     inbox.mainLobby = &lobby;
     inbox.listing = &kit::list(frame.panel, "Listing", Place::fill({8, kit::DIALOG_HEADER + 8, 8, 14}));
     inbox.noNewMessages = &buildEmptyNote(frame.body, "NoNewMessages", kit::icon("inbox"), "No new messages");
-    inbox.loadingIcon = &kit::spinner(frame.body, "LoadingIcon");
+    inbox.loadingIcon = &buildHiddenSpinner(frame.body);
     inbox.setActive(false);
     return inbox;
 }

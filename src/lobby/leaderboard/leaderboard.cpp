@@ -28,7 +28,7 @@ void Leaderboard::onGlobalLeaderboardDataLoaded(const std::string& results) {
 
 void Leaderboard::onGlobalLeaderboardData400() {
     loadingIcon->setActive(false);
-    mainLobby->showFailure("Unable to load the leaderboard data",
+    mainLobby->showFailure(*this, "Unable to load the leaderboard data",
                            [this] { mainLobby->onLeaderboardCloseButtonPressed(); });
 }
 

@@ -50,7 +50,7 @@ Leaderboard& Leaderboard::build(Widget& parent, MainLobby& lobby) {
     board.globalLeaderBoardPositions.create(
         "GlobalLeaderBoardPos",
         MOST_ROWS, [&]() -> auto& { return GlobalLeaderBoardPosition::build(board.content->content(), lobby); });
-    board.loadingIcon = &kit::spinner(panel, "LoadingIcon");
+    board.loadingIcon = &buildHiddenSpinner(panel);
     return board;
 }
 

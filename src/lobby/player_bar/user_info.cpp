@@ -40,13 +40,9 @@ float UserInfo::goldDuration(int64_t change) {
 
 float UserInfo::gemsDuration(int64_t change) { return paceFor(change, {{50, 2}, {150, 2.5f}, {400, 3}, {1000, 4}}, 5); }
 
-float UserInfo::ticketDuration(int64_t) { return 0.75f; }
-
-void UserInfo::Counter::refresh() const { text->setText(culture().grouped(dataStore().*amount)); }
-
 void UserInfo::Counter::show(int value) const {
     dataStore().*amount = value;
-    refresh();
+    text->setText(culture().grouped(value));
 }
 
 void UserInfo::Counter::set(int value, bool additive) {
@@ -81,8 +77,6 @@ void UserInfo::setGoldenTickets(int amount, bool additive, bool skipSound) {
 void UserInfo::updateGoldWithAnimation(int newValue, bool additive) { countTo(gold, newValue, additive); }
 
 void UserInfo::updateGemsWithAnimation(int newValue, bool additive) { countTo(gems, newValue, additive); }
-
-void UserInfo::updateGoldenTickets(int newValue) { countTo(goldenTickets, newValue, false); }
 
 void UserInfo::countTo(Counter& counter, int newValue, bool additive) {
     const int current = dataStore().*counter.amount;

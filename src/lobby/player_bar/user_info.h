@@ -26,12 +26,10 @@ public:
     void setGold(int amount, bool additive, bool skipSound);
     void setGems(int amount, bool additive, bool skipSound);
     void setGoldenTickets(int amount, bool additive, bool skipSound);
-    void refreshGold() { gold.refresh(); }
 
     /// Counts to a new total or, when additive, by a change.
     void updateGoldWithAnimation(int newValue, bool additive);
     void updateGemsWithAnimation(int newValue, bool additive);
-    void updateGoldenTickets(int newValue);
 
     Button& profileButton() const { return *userInfoButton; }
     Button& goldButton() const { return *gold.button; }
@@ -46,8 +44,8 @@ private:
     /// One currency on the bar.
     struct Counter {
         int DataManager::*amount;
-        /// How long a count-up by this much takes.
-        float (*duration)(int64_t change);
+        /// How long a count-up by this much takes. Golden tickets only ever fly in, and have none.
+        float (*duration)(int64_t change) = nullptr;
         Text* text = nullptr;
         Widget* icon = nullptr;
         Button* button = nullptr;
@@ -55,14 +53,12 @@ private:
         int startValue = 0, endValue = 0;
         int levelUpAward = 0;
 
-        void refresh() const;
         void show(int value) const;
         void set(int value, bool additive);
     };
 
     static float goldDuration(int64_t change);
     static float gemsDuration(int64_t change);
-    static float ticketDuration(int64_t change);
     static void buildCounter(Counter& counter, Widget& row, std::string name, const char* icon, float width,
                              bool onSale);
     void buildPlayerCard();
@@ -84,7 +80,7 @@ private:
 
     Counter gold{&DataManager::gold, goldDuration};
     Counter gems{&DataManager::gems, gemsDuration};
-    Counter goldenTickets{&DataManager::goldenTickets, ticketDuration};
+    Counter goldenTickets{&DataManager::goldenTickets};
 
     RoutineHandle expCountUp;
     bool didLevelUp = false;

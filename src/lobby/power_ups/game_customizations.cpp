@@ -1,10 +1,10 @@
 #include "lobby/power_ups/game_customizations.h"
 
+#include "core/records/power_up_tiers.h"
 #include "engine/log.h"
 #include "lobby/main_lobby.h"
 #include "lobby/player_bar/user_info.h"
 #include "lobby/power_ups/game_upgrade.h"
-#include "lobby/power_ups/tiers.h"
 #include "lobby/power_ups/upgrade_add_remove_panel.h"
 #include "lobby/profile/profile.h"
 

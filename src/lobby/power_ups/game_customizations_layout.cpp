@@ -1,3 +1,4 @@
+#include "lobby/page.h"
 #include "lobby/power_ups/game_customizations.h"
 #include "lobby/power_ups/game_upgrade.h"
 #include "lobby/power_ups/upgrade_add_remove_panel.h"
@@ -22,7 +23,7 @@ GameCustomizations& GameCustomizations::build(Widget& panel, Profile& profile) {
 
     GameUpgrade::buildHeader(panel, Place::top(46, {22, 108}));
     tab.listing = &kit::list(panel, "Listing", Place::fill({6, 162, 6, 14}), Layout::Kind::Column, 10);
-    tab.loadingIcon = &kit::spinner(panel, "LoadingIcon");
+    tab.loadingIcon = &buildHiddenSpinner(panel);
     tab.upgradeAddRemovePanel = &UpgradeAddRemovePanel::build(profile.widget(), tab, *profile.mainLobby);
     return tab;
 }

@@ -1,8 +1,8 @@
 #include "art/kit.h"
+#include "core/records/power_up_tiers.h"
 #include "core/records/tables.h"
 #include "engine/log.h"
 #include "lobby/power_ups/game_upgrade.h"
-#include "lobby/power_ups/tiers.h"
 
 namespace qorva {
 namespace {

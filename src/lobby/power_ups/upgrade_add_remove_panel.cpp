@@ -1,11 +1,11 @@
 #include "lobby/power_ups/upgrade_add_remove_panel.h"
 
 #include "core/helper.h"
+#include "core/records/power_up_tiers.h"
 #include "engine/engine.h"
 #include "lobby/main_lobby.h"
 #include "lobby/power_ups/game_customizations.h"
 #include "lobby/power_ups/game_upgrade.h"
-#include "lobby/power_ups/tiers.h"
 
 namespace qorva {
 namespace {
@@ -30,7 +30,7 @@ void UpgradeAddRemovePanel::init(const GameUpgradeItem& item, bool isOwn) {
     removeCostText->setText(std::to_string(item.costToRemove));
     addContainer->setActive(isOwn);
     removeContainer->setActive(isOwn);
-    dimButtons(reasonNotToAdd().has_value(), reasonNotToRemove().has_value());
+    dimButtons(!isAllowedToAddPowerups(false), !isAllowedToRemovePowerups(false));
 
     powerUpLevelDescRows.show(item.upgradeValues, [&](PowerupLevelDesc& row, float, int index) {
         row.update(index + 1, levelText(index + 1), index + 1 == item.currentLevel);
@@ -52,16 +52,6 @@ std::string UpgradeAddRemovePanel::levelText(int level) const {
     return Helper::fillPlaceholders(upgradeInfo.upgradeValueDesc, figures);
 }
 
-std::optional<std::string> UpgradeAddRemovePanel::reasonNotToAdd() const {
-    if (upgradeInfo.currentLevel >= tiers::levelCount(upgradeInfo))
-        return "This powerup is already max level";
-    const auto& firstLevels = tiers::FIRST_PLAYER_LEVELS;
-    const auto nextTier = std::ranges::upper_bound(firstLevels, dataStore().level);
-    if (upgradeInfo.currentLevel < tiers::pointsPerTier(upgradeInfo) * (nextTier - firstLevels.begin()))
-        return std::nullopt;
-    return fmt::format("You must be level {} to upgrade this further", *nextTier);
-}
-
 std::optional<std::string> UpgradeAddRemovePanel::reasonNotToRemove() const {
     if (upgradeInfo.currentLevel <= 0)
         return "There are no powerups available to remove";
@@ -70,32 +60,46 @@ std::optional<std::string> UpgradeAddRemovePanel::reasonNotToRemove() const {
     return std::nullopt;
 }
 
+bool UpgradeAddRemovePanel::isAllowedToAddPowerups(bool showReasonModal) const {
+    return allows(tiers::reasonNotToAdd(upgradeInfo, dataStore().level), showReasonModal);
+}
+
+bool UpgradeAddRemovePanel::isAllowedToRemovePowerups(bool showReasonModal) const {
+    return allows(reasonNotToRemove(), showReasonModal);
+}
+
 void UpgradeAddRemovePanel::dimButtons(bool add, bool remove) {
     addContainer->alpha = add ? DIMMED : 1;
     removeContainer->alpha = remove ? DIMMED : 1;
 }
 
-bool UpgradeAddRemovePanel::beginRequest(const std::optional<std::string>& reason) {
-    mainLobby->click();
-    if (reason) {
-        mainLobby->showNotice(":(", *reason);
-        return false;
-    }
+bool UpgradeAddRemovePanel::allows(const std::optional<std::string>& refusal, bool showReasonModal) const {
+    if (refusal && showReasonModal)
+        mainLobby->showNotice(":(", *refusal);
+    return !refusal;
+}
+
+void UpgradeAddRemovePanel::beginRequest() {
     mainLobby->showBusy(true);
     dimButtons(true, true);
-    return true;
 }
 
 void UpgradeAddRemovePanel::onAddPowerupsButtonPressed() {
-    if (beginRequest(reasonNotToAdd()))
-        mainLobby->serverComm->addPowerup(upgradeInfo.id, handler(&UpgradeAddRemovePanel::onAddPowerupResponse),
-                                          handler(&UpgradeAddRemovePanel::onAddPowerup400));
+    mainLobby->click();
+    if (!isAllowedToAddPowerups(true))
+        return;
+    beginRequest();
+    mainLobby->serverComm->addPowerup(upgradeInfo.id, handler(&UpgradeAddRemovePanel::onAddPowerupResponse),
+                                      handler(&UpgradeAddRemovePanel::onAddPowerup400));
 }
 
 void UpgradeAddRemovePanel::onRemovePowerupsButtonPressed() {
-    if (beginRequest(reasonNotToRemove()))
-        mainLobby->serverComm->removePowerup(upgradeInfo.id, handler(&UpgradeAddRemovePanel::onRemovePowerupResponse),
-                                             handler(&UpgradeAddRemovePanel::onRemovePowerup400));
+    mainLobby->click();
+    if (!isAllowedToRemovePowerups(true))
+        return;
+    beginRequest();
+    mainLobby->serverComm->removePowerup(upgradeInfo.id, handler(&UpgradeAddRemovePanel::onRemovePowerupResponse),
+                                         handler(&UpgradeAddRemovePanel::onRemovePowerup400));
 }
 
 void UpgradeAddRemovePanel::onAddPowerupResponse(const std::string& response) {

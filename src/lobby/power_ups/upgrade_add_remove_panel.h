@@ -32,10 +32,11 @@ public:
 
 private:
     std::string levelText(int level) const;
-    std::optional<std::string> reasonNotToAdd() const;
     std::optional<std::string> reasonNotToRemove() const;
-    /// Tells the player the reason, if there is one; otherwise the panel turns busy.
-    bool beginRequest(const std::optional<std::string>& reason);
+    bool isAllowedToAddPowerups(bool showReasonModal) const;
+    bool isAllowedToRemovePowerups(bool showReasonModal) const;
+    bool allows(const std::optional<std::string>& refusal, bool showReasonModal) const;
+    void beginRequest();
     void dimButtons(bool add, bool remove);
 
     void onAddPowerupsButtonPressed();

@@ -49,7 +49,7 @@ GameHistory& GameHistory::build(Widget& panel, Profile& profile) {
         "HistoryRow",
         FIRST_ROWS, [&]() -> auto& { return HistoryRow::build(history.listing->content(), *profile.mainLobby); });
     history.noRecentGames = &buildEmptyNote(panel, "NoRecentGames", kit::icon("clock"), "No recent games");
-    history.loadingIcon = &kit::spinner(panel, "LoadingIcon");
+    history.loadingIcon = &buildHiddenSpinner(panel);
     return history;
 }
 

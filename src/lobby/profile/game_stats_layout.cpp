@@ -44,7 +44,7 @@ GameStats& GameStats::build(Widget& panel, Profile& profile) {
     stats.towersSoldValue = statCard(grid, "Towers Sold", "sell");
     stats.qorvaSinceValue = statCard(grid, "Playing Since", "star");
     stats.lastOnlineValue = statCard(grid, "Last Online", "clock");
-    stats.loadingIcon = &kit::spinner(panel, "LoadingIcon");
+    stats.loadingIcon = &buildHiddenSpinner(panel);
     return stats;
 }
 

@@ -35,10 +35,7 @@ void Profile::setTab(int tabNum) {
 void Profile::beforeCloseCleanup() { gameCustomizations->endAnimations(); }
 
 void Profile::showLoadFailure(const std::string& message) {
-    mainLobby->showFailure(message, [this] {
-        if (isActive())
-            mainLobby->onProfileCloseButtonPressed();
-    });
+    mainLobby->showFailure(*this, message, [this] { mainLobby->onProfileCloseButtonPressed(); });
 }
 
 } // namespace qorva

@@ -2,11 +2,10 @@
 
 #include "core/records/relics.h"
 #include "core/records/tables.h"
+#include "core/records/tower_progress.h"
 
 // What the relic screens know about the player's relics, all of it read from the data store.
 namespace qorva {
-
-inline constexpr int RELIC_SLOTS = 6;
 
 /// What an empty cell or slot holds.
 inline constexpr UserRelicData NO_RELIC{-1, -1, RelicType::EMPTY, Towers::NONE, -1};

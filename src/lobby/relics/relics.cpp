@@ -24,8 +24,8 @@ void Relics::show() {
     if (!dataStore().allTowerAndRelicDataLoaded) {
         content->setActive(false);
         loadingIcon->setActive(true);
-        lobby->serverComm->getTowerAndRelicData(handler(&Relics::onTowerAndRelicDataLoaded),
-                                                handler(&Relics::onTowerAndRelicData400));
+        mainLobby->serverComm->getTowerAndRelicData(handler(&Relics::onTowerAndRelicDataLoaded),
+                                                    handler(&Relics::onTowerAndRelicData400));
     } else if (hasRenderedBefore) {
         grid->showTowerIcons();
         checkTutorial();
@@ -47,7 +47,7 @@ void Relics::onTowerAndRelicDataLoaded(const std::string& body) {
 
 void Relics::onTowerAndRelicData400() {
     loadingIcon->setActive(false);
-    lobby->showFailure("Unable to load the relic data", [this] { lobby->onRelicsCloseButtonPressed(); });
+    mainLobby->showFailure(*this, "Unable to load the relic data", [this] { mainLobby->onRelicsCloseButtonPressed(); });
 }
 
 void Relics::renderPageInitially() {
@@ -58,8 +58,8 @@ void Relics::renderPageInitially() {
 }
 
 void Relics::checkTutorial() {
-    if (isActive() && lobby->shouldShowStep(TutorialStep::RELIC_TUTORIAL))
-        lobby->showTutorialStep(GuideStep::RELICS);
+    if (isActive() && mainLobby->shouldShowStep(TutorialStep::RELIC_TUTORIAL))
+        mainLobby->showTutorialStep(GuideStep::RELICS);
 }
 
 void Relics::addPurchasedRelic(const UserRelicData& relic) {
@@ -77,7 +77,7 @@ void Relics::updateRelicTowerAssignment(int relicId, int towerId) {
 void Relics::onTouchRelic(Relic& card) {
     if (card.isAnimatingOut)
         return;
-    lobby->click();
+    mainLobby->click();
     std::vector<Relic*> cards = selectedRelics;
     if (std::erase(cards, &card) == 0) {
         if (cards.size() != 1 || !canCombine(cards.front()->relic, card.relic))
@@ -121,7 +121,7 @@ void Relics::showTwoRelicsDetails(const UserRelicData& first, const UserRelicDat
 }
 
 void Relics::onSellButtonPressed() {
-    lobby->click();
+    mainLobby->click();
     const UserRelicData& relic = oneRelic.card->relic;
     showWithTower(confirmSellRelic, relic);
     confirmSellPrice->setText(sellPrice->text());
@@ -130,7 +130,7 @@ void Relics::onSellButtonPressed() {
 }
 
 void Relics::onCloseConfirmSellModal() {
-    lobby->click();
+    mainLobby->click();
     saleDialog->setActive(false);
 }
 
@@ -138,8 +138,8 @@ void Relics::onConfirmSellRelic() {
     setBusy(true);
     saleDialog->setActive(false);
     loadingIcon->setActive(true);
-    lobby->serverComm->sellRelic(confirmSellRelic.card->relic.id, handler(&Relics::onSellRelic),
-                                 handler(&Relics::onSellRelic400));
+    mainLobby->serverComm->sellRelic(confirmSellRelic.card->relic.id, handler(&Relics::onSellRelic),
+                                     handler(&Relics::onSellRelic400));
 }
 
 void Relics::onSellRelic(const std::string& body) {
@@ -151,8 +151,8 @@ void Relics::onSellRelic(const std::string& body) {
         onSellRelic400();
         return;
     }
-    lobby->currencyAnimator->animate(CurrencyAnimator::CurrencyType::GoldCoin, sale.sellPrice);
-    lobby->audioManager->Play(LobbyAudio::SELL_RELIC);
+    mainLobby->currencyAnimator->animate(CurrencyAnimator::CurrencyType::GoldCoin, sale.sellPrice);
+    mainLobby->audioManager->Play(LobbyAudio::SELL_RELIC);
     select({});
     giveUp(*card);
     start(AnimateSoldRelic(card));
@@ -168,11 +168,11 @@ Routine Relics::AnimateSoldRelic(Relic* card) {
 }
 
 void Relics::onCombineButtonPressed() {
-    lobby->click();
+    mainLobby->click();
     setBusy(true);
     loadingIcon->setActive(true);
-    lobby->serverComm->combineRelics(twoRelicsLeft->relic.id, twoRelicsRight->relic.id,
-                                     handler(&Relics::onCombineRelic), handler(&Relics::onCombineRelic400));
+    mainLobby->serverComm->combineRelics(twoRelicsLeft->relic.id, twoRelicsRight->relic.id,
+                                         handler(&Relics::onCombineRelic), handler(&Relics::onCombineRelic400));
 }
 
 void Relics::onCombineRelic(const std::string& body) {
@@ -187,7 +187,7 @@ void Relics::onCombineRelic(const std::string& body) {
         onCombineRelic400();
         return;
     }
-    lobby->audioManager->Play(LobbyAudio::COMBINE_RELIC);
+    mainLobby->audioManager->Play(LobbyAudio::COMBINE_RELIC);
     select({});
     giveUp(*first);
     giveUp(*second);
@@ -215,7 +215,7 @@ void Relics::setBusy(bool value) {
 void Relics::failWith(const std::string& message) {
     loadingIcon->setActive(false);
     setBusy(false);
-    lobby->showNotice("Oh No :(", message);
+    mainLobby->showNotice("Oh No :(", message);
 }
 
 void Relics::giveUp(Relic& card) {

@@ -57,7 +57,7 @@ private:
     void giveUp(Relic& card);
     Routine SpinAway(std::vector<Relic*> cards);
 
-    MainLobby* lobby = nullptr;
+    MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
     std::vector<Relic*> selectedRelics;
     bool busy = false;

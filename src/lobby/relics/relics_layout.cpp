@@ -16,7 +16,7 @@ constexpr float GRID_PANEL_WIDTH = 1310, BUTTON_HEIGHT = 112;
 Relics& Relics::build(Widget& parent, MainLobby& lobby) {
     const Page page = Page::build(parent, "Relics", "Relics");
     auto& screen = page.root.add<Relics>();
-    screen.lobby = &lobby;
+    screen.mainLobby = &lobby;
     page.back.onClick = [&lobby] { lobby.onRelicsCloseButtonPressed(); };
 
     screen.content = &page.body.addWidget("RelicsContent", Place::fill());

@@ -85,15 +85,8 @@ void ChangeUsernamePanel::showError(const std::string& message) {
     errorPopupMessage->setText(message);
     errorRoutine.stop();
     const bool isShort = decodeUtf8(message).size() <= LONGEST_SHORT_ERROR;
-    errorRoutine = start(ShowErrorMessage(isShort ? SHORT_ERROR_SECONDS : LONG_ERROR_SECONDS));
-}
-
-Routine ChangeUsernamePanel::ShowErrorMessage(float readingSeconds) {
-    errorMessageContainer->setActive(true);
-    co_await fade(errorMessageContainer, 0, 1, FADE_SECONDS);
-    co_await seconds(readingSeconds);
-    co_await fade(errorMessageContainer, 1, 0, FADE_SECONDS);
-    errorMessageContainer->setActive(false);
+    errorRoutine =
+        start(showBriefly(errorMessageContainer, FADE_SECONDS, isShort ? SHORT_ERROR_SECONDS : LONG_ERROR_SECONDS));
 }
 
 } // namespace qorva

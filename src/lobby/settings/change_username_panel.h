@@ -24,7 +24,6 @@ private:
     void onChangeUsername400();
     void onUsernameWootButton();
     void showError(const std::string& message);
-    Routine ShowErrorMessage(float readingSeconds);
 
     MainLobby* mainLobby = nullptr;
     Widget* popup = nullptr;

@@ -1,5 +1,6 @@
 #include "art/models.h"
 #include "core/records/tables.h"
+#include "lobby/page.h"
 #include "lobby/settings/change_username_panel.h"
 
 namespace qorva {
@@ -23,7 +24,7 @@ ChangeUsernamePanel& ChangeUsernamePanel::build(Widget& parent, MainLobby& lobby
     kit::image(root, "Enemy", Place::around(anchor::CENTER, {710, -70}, {360, 360}), enemyPortrait(Enemies::BOO));
     panel.buildEntry();
     panel.buildWelcome();
-    panel.loadingIcon = &kit::spinner(root, "LoadingIcon");
+    panel.loadingIcon = &buildHiddenSpinner(root);
     panel.setActive(false);
     return panel;
 }

@@ -15,7 +15,7 @@ PatchNotes& PatchNotes::build(Widget& parent, MainLobby& lobby) {
     notes.content = &kit::list(frame.panel, "PatchNotesContainer", Place::fill({8, kit::DIALOG_HEADER + 8, 8, 14}));
     notes.failedToLoad = &buildEmptyNote(frame.body, "FailedToLoad", kit::icon("warning"),
                                          "The release notes could not be loaded.<br>Please try again later.");
-    notes.loadingIcon = &kit::spinner(frame.body, "LoadingIcon");
+    notes.loadingIcon = &buildHiddenSpinner(frame.body);
     notes.close();
     return notes;
 }

@@ -25,9 +25,11 @@ void Shop::show(const std::string& section) {
         jumpToSection();
         return;
     }
+    // The player bar reaches over the dialog, whose offer may not outlast the load.
+    hideDialog();
     content->setActive(false);
     loadingIcon->setActive(true);
-    lobby->serverComm->getShopData(handler(&Shop::onShopDataLoaded), handler(&Shop::onShopData400));
+    mainLobby->serverComm->getShopData(handler(&Shop::onShopDataLoaded), handler(&Shop::onShopData400));
 }
 
 int Shop::numShopItemsAnimating() const {
@@ -54,7 +56,7 @@ void Shop::onShopDataLoaded(const std::string& body) {
 
 void Shop::onShopData400() {
     loadingIcon->setActive(false);
-    lobby->showFailure("Unable to load the shop data", [this] { lobby->onShopCloseButtonPressed(); });
+    mainLobby->showFailure(*this, "Unable to load the shop data", [this] { mainLobby->onShopCloseButtonPressed(); });
 }
 
 void Shop::jumpToSection() { content->setPosition(jumpTo == "gold" ? 0.7f : jumpTo == "gems" ? 1 : 0); }
@@ -81,41 +83,41 @@ void Shop::updateShopRefreshTimer() {
     const auto timeLeft = shopRefresh.text();
     refreshHeader->setText(timeLeft.value_or("loading..."));
     if (!timeLeft && !std::exchange(refreshRequested, true))
-        lobby->serverComm->refreshShopRelics(handler(&Shop::onRefreshShopRelics),
-                                             handler(&Shop::onRefreshShopRelics400));
+        mainLobby->serverComm->refreshShopRelics(handler(&Shop::onRefreshShopRelics),
+                                                 handler(&Shop::onRefreshShopRelics400));
 }
 
 void Shop::onRefreshShopRelics(const std::string& body) {
     const auto reply = readReply<ShopRefreshResponse>(body);
     if (!reply.succeeded())
-        lobby->showNotice("Oh no :(", reply.errorMessage);
+        mainLobby->showNotice("Oh no :(", reply.errorMessage);
     else if (!takeOffers(reply.shopRelics, reply.shopRefreshesAt, reply.currentTime))
         onRefreshShopRelics400();
     // The dialog may be showing an offer that has just gone.
     after(0, [this] { hideDialog(); });
 }
 
-void Shop::onRefreshShopRelics400() { lobby->showNotice("Oh No :(", "Request to refresh store relics failed"); }
+void Shop::onRefreshShopRelics400() { mainLobby->showNotice("Oh No :(", "Request to refresh store relics failed"); }
 
 void Shop::onClickPurchaseRelic(int num) {
     const auto position = size_t(num - 1);
     if (relicCards.at(position).isAnimatingOut)
         return;
-    lobby->click();
+    mainLobby->click();
     purchaseItemType = ItemType::Relic;
     purchaseItemId = num;
     confirmPurchase->showRelicDetails(shopData.shopRelics.at(position));
 }
 
 void Shop::onClickPurchaseGoldPack(int num) {
-    lobby->click();
+    mainLobby->click();
     purchaseItemType = ItemType::GoldPack;
     purchaseItemId = num;
     confirmPurchase->showGoldPack(num, shopData.goldAmounts.at(size_t(num - 1)), purchasePrice());
 }
 
 void Shop::onConfirmPurchaseClosed() {
-    lobby->click();
+    mainLobby->click();
     hideDialog();
 }
 
@@ -130,23 +132,23 @@ Price Shop::purchasePrice() const {
 void Shop::onPurchaseConfirmButtonPressed() {
     if (dataStore().numCurrenciesAnimating > 0)
         return;
-    lobby->click();
+    mainLobby->click();
     const Price price = purchasePrice();
     if (!price.isAffordable()) {
-        lobby->showNotice("Oh no :(", price.currency == Price::Currency::Gold ? "You do not have enough gold"
-                                                                              : "You do not have enough gems");
+        mainLobby->showNotice("Oh no :(", price.currency == Price::Currency::Gold ? "You do not have enough gold"
+                                                                                  : "You do not have enough gems");
         return;
     }
     setPurchasePending(true);
     const auto item = size_t(purchaseItemId - 1);
     if (purchaseItemType == ItemType::GoldPack) {
-        lobby->serverComm->purchaseGoldFromShop(purchaseItemId, shopData.goldAmounts.at(item), price.amount,
-                                                handler(&Shop::onPurchasedGold), handler(&Shop::onPurchase400));
+        mainLobby->serverComm->purchaseGoldFromShop(purchaseItemId, shopData.goldAmounts.at(item), price.amount,
+                                                    handler(&Shop::onPurchasedGold), handler(&Shop::onPurchase400));
         return;
     }
     const ShopRelic& offer = shopData.shopRelics.at(item);
-    lobby->serverComm->purchaseRelic(offer.id, offer.type, offer.level, offer.price, offer.priceCurrency,
-                                     handler(&Shop::onPurchasedRelic), handler(&Shop::onPurchase400));
+    mainLobby->serverComm->purchaseRelic(offer.id, offer.type, offer.level, offer.price, offer.priceCurrency,
+                                         handler(&Shop::onPurchasedRelic), handler(&Shop::onPurchase400));
 }
 
 void Shop::setPurchasePending(bool pending) {
@@ -160,14 +162,14 @@ void Shop::onPurchasedRelic(const std::string& body) {
     setPurchasePending(false);
     const auto reply = readReply<PurchasedRelicResponse>(body);
     if (!reply.succeeded()) {
-        lobby->showNotice("Oh no :(", reply.errorMessage);
+        mainLobby->showNotice("Oh no :(", reply.errorMessage);
         return;
     }
     if (reply.goldCost > 0)
-        lobby->userInfo->updateGoldWithAnimation(-reply.goldCost, true);
+        mainLobby->userInfo->updateGoldWithAnimation(-reply.goldCost, true);
     else if (reply.gemCost > 0)
-        lobby->userInfo->updateGemsWithAnimation(-reply.gemCost, true);
-    lobby->audioManager->Play(LobbyAudio::BUY_RELIC);
+        mainLobby->userInfo->updateGemsWithAnimation(-reply.gemCost, true);
+    mainLobby->audioManager->Play(LobbyAudio::BUY_RELIC);
     addToOwnedRelics(reply.userRelicData);
     hideDialog();
 
@@ -195,7 +197,7 @@ void Shop::replaceOffer(const ShopRelic& next) {
 void Shop::addToOwnedRelics(const UserRelicData& relic) {
     if (relicFits(relic, dataStore().allTowerAndRelicData)) {
         ownedRelics().push_back(relic);
-        lobby->relics->addPurchasedRelic(relic);
+        mainLobby->relics->addPurchasedRelic(relic);
     } else {
         // Nothing loaded so far can describe it, so it comes with the next load.
         dataStore().allTowerAndRelicDataLoaded = false;
@@ -206,19 +208,19 @@ void Shop::onPurchasedGold(const std::string& body) {
     setPurchasePending(false);
     const auto reply = readReply<PurchasedGoldResponse>(body);
     if (!reply.succeeded()) {
-        lobby->showNotice("Oh no :(", reply.errorMessage);
+        mainLobby->showNotice("Oh no :(", reply.errorMessage);
         return;
     }
-    lobby->currencyAnimator->animate(CurrencyAnimator::CurrencyType::GoldCoin, reply.numGoldBought);
-    lobby->audioManager->Play(LobbyAudio::BUY_COINS_GEMS);
-    lobby->userInfo->updateGemsWithAnimation(reply.updatedGems, false);
+    mainLobby->currencyAnimator->animate(CurrencyAnimator::CurrencyType::GoldCoin, reply.numGoldBought);
+    mainLobby->audioManager->Play(LobbyAudio::BUY_COINS_GEMS);
+    mainLobby->userInfo->updateGemsWithAnimation(reply.updatedGems, false);
     hideDialog();
 }
 
 void Shop::onPurchase400() {
     setPurchasePending(false);
     hideDialog();
-    lobby->showNotice("Oh No :(", "Failed to purchase item");
+    mainLobby->showNotice("Oh No :(", "Failed to purchase item");
 }
 
 Routine Shop::HidePurchasedRelic(size_t position) {

@@ -49,7 +49,7 @@ private:
     void onPurchase400();
     Routine HidePurchasedRelic(size_t position);
 
-    MainLobby* lobby = nullptr;
+    MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
     ShopData shopData;
     std::string jumpTo;

@@ -23,7 +23,7 @@ kit::Dialog section(Widget& strip, std::string name, float width, std::string ti
 Shop& Shop::build(Widget& parent, MainLobby& lobby) {
     const Page page = Page::build(parent, "Shop", "Shop");
     auto& shop = page.root.add<Shop>();
-    shop.lobby = &lobby;
+    shop.mainLobby = &lobby;
     page.back.onClick = [&lobby] { lobby.onShopCloseButtonPressed(); };
 
     // The strip runs out to the edges of the screen, so that it is seen to go on.

@@ -73,10 +73,8 @@ void TournamentDetails::showTournament(const TournDetails& reply) {
 
 void TournamentDetails::onGetDetails400() {
     topLoadingIcon->setActive(false);
-    mainLobby->showFailure(UNABLE_TO_CONNECT, [this] {
-        if (isActive())
-            mainLobby->tournamentLobby->onTournamentDetailsBackButtonPressed();
-    });
+    mainLobby->showFailure(*this, UNABLE_TO_CONNECT,
+                           [this] { mainLobby->tournamentLobby->onTournamentDetailsBackButtonPressed(); });
 }
 
 void TournamentDetails::onUpdate() {
@@ -87,7 +85,7 @@ void TournamentDetails::onUpdate() {
 void TournamentDetails::updateTimeLeft() {
     if (tournamentData->id != TUTORIAL_TOURNAMENT_ID)
         figures.timeLeftValue->setText(timeLeft.text().value_or("Ended"));
-    fadeJoinButton(refusal().has_value());
+    fadeJoinButton(!isAllowedToEnterTournament(false));
 }
 
 bool TournamentDetails::hasEnded() const { return tournamentData->id != TUTORIAL_TOURNAMENT_ID && !timeLeft.text(); }
@@ -109,6 +107,13 @@ std::optional<TournamentDetails::Refusal> TournamentDetails::refusal() const {
         return Refusal{"You have completed the tutorial.  Tap the back button to choose a new tournament to enter.",
                        "Tutorial Completed"};
     return std::nullopt;
+}
+
+bool TournamentDetails::isAllowedToEnterTournament(bool showReasonModal) const {
+    const auto reason = refusal();
+    if (reason && showReasonModal)
+        mainLobby->showNotice(reason->title, reason->message);
+    return !reason;
 }
 
 void TournamentDetails::fadeJoinButton(bool faded) { joinButton->widget().alpha = faded ? FADED : 1; }
@@ -133,10 +138,8 @@ void TournamentDetails::onIUnderstandCheckboxChanged(bool ticked) {
 
 void TournamentDetails::joinTournament() {
     mainLobby->click();
-    if (const auto reason = refusal()) {
-        fadeJoinButton(true);
-        return mainLobby->showNotice(reason->title, reason->message);
-    }
+    if (!isAllowedToEnterTournament(true))
+        return fadeJoinButton(true);
     joinButton->setInteractable(false);
     mainLobby->audioManager->fadeOut(LobbyAudio::BG_MUSIC);
     mainLobby->showBusy(true);

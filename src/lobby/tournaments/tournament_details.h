@@ -33,6 +33,7 @@ private:
 
     bool hasEnded() const;
     std::optional<Refusal> refusal() const;
+    bool isAllowedToEnterTournament(bool showReasonModal) const;
     void fadeJoinButton(bool faded);
     void onJoinButtonPressed();
     void joinTournament();

@@ -37,7 +37,7 @@ void TournamentDetails::buildRules(Widget& panel) {
     map.onRelease = handler(&TournamentDetails::onMapImageReleased);
     hiddenTournIdValue =
         &kit::label(panel, "HiddenTournIdValue", Place::at(anchor::TOP_RIGHT, {-12, -408}, {106, 40}), "", CAPTION);
-    topLoadingIcon = &kit::spinner(mapImage.frame(), "TopLoadingIcon");
+    topLoadingIcon = &buildHiddenSpinner(mapImage.frame());
 
     figures = TournamentFigures::build(panel, figureCell(0, 0), figureCell(1, 0), figureCell(1, 1));
     levelRestrictionValue = &buildFigure(kit::well(panel, "Levels", figureCell(0, 1)), "LevelRestriction",

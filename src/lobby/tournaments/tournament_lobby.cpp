@@ -68,7 +68,7 @@ void TournamentLobby::showTournaments(std::vector<Tournament> tournaments) {
 
 void TournamentLobby::onTournamentListing400() {
     loadingIcon->setActive(false);
-    mainLobby->showFailure(UNABLE_TO_CONNECT, [this] { mainLobby->onTournamentBackButtonPressed(); });
+    mainLobby->showFailure(*this, UNABLE_TO_CONNECT, [this] { mainLobby->onTournamentBackButtonPressed(); });
 }
 
 void TournamentLobby::onUpdate() {

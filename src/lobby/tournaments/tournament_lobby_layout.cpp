@@ -34,7 +34,7 @@ TournamentLobby& TournamentLobby::build(Widget& parent, MainLobby& lobby) {
         "Tourn", FIRST_ROWS, [&]() -> auto& { return TournamentListing::build(rows, lobby); });
     screen.noTournamentsFound = &buildEmptyNote(panel, "NoTournamentsFound", kit::icon("trophy"),
                                                 "No tournaments are running right now.<br>Check back soon!");
-    screen.loadingIcon = &kit::spinner(panel, "LoadingIcon");
+    screen.loadingIcon = &buildHiddenSpinner(panel);
     return screen;
 }
 

@@ -18,7 +18,7 @@ void RelicSelector::show(int tower, int pos) {
     currentTower = tower;
     relicPos = pos;
     setActive(true);
-    lobby->hideUserInfo();
+    mainLobby->hideUserInfo();
     highlight(nullptr);
     listCandidates();
     showCurrentRelic();
@@ -48,7 +48,7 @@ void RelicSelector::showCurrentRelic() {
 }
 
 void RelicSelector::onTouchRelic(Relic& card) {
-    lobby->click();
+    mainLobby->click();
     highlight(&card == highlightedRelic ? nullptr : &card);
 }
 
@@ -68,42 +68,43 @@ void RelicSelector::highlight(Relic* card) {
 }
 
 void RelicSelector::showDiminishingReturnsTooltip() {
-    lobby->click();
-    lobby->showNotice("Deminishing Returns",
-                      "You are allowed to have the same type of Relic on a tower more than once.\n\nHowever for each "
-                      "duplicate type, the Relic is less effective.");
+    mainLobby->click();
+    mainLobby->showNotice(
+        "Deminishing Returns",
+        "You are allowed to have the same type of Relic on a tower more than once.\n\nHowever for each "
+        "duplicate type, the Relic is less effective.");
 }
 
 void RelicSelector::onCloseButtonPressed() {
-    lobby->click();
+    mainLobby->click();
     hide();
 }
 
 void RelicSelector::hide() {
     highlight(nullptr);
     grid->clear();
-    lobby->showUserInfo();
+    mainLobby->showUserInfo();
     setActive(false);
 }
 
 void RelicSelector::onConfirmButtonPressed() {
     if (const int relicId = highlightedRelic->relic.id; beginChange(relicId))
-        lobby->serverComm->addRelicToTower(currentTower, relicPos, relicId, handler(&RelicSelector::onSlotChanged),
-                                           handler(&RelicSelector::onSlotChange400));
+        mainLobby->serverComm->addRelicToTower(currentTower, relicPos, relicId, handler(&RelicSelector::onSlotChanged),
+                                               handler(&RelicSelector::onSlotChange400));
 }
 
 void RelicSelector::onRemoveCurrentRelicButtonPressed() {
     if (beginChange(NO_RELIC.id))
-        lobby->serverComm->removeRelicFromTower(currentRelic.details.card->relic.id,
-                                                handler(&RelicSelector::onSlotChanged),
-                                                handler(&RelicSelector::onSlotChange400));
+        mainLobby->serverComm->removeRelicFromTower(currentRelic.details.card->relic.id,
+                                                    handler(&RelicSelector::onSlotChanged),
+                                                    handler(&RelicSelector::onSlotChange400));
 }
 
 bool RelicSelector::beginChange(int relicId) {
     if (pending)
         return false;
     pending = Change{currentTower, relicPos, relicId};
-    lobby->click();
+    mainLobby->click();
     loadingIcon->setActive(true);
     return true;
 }
@@ -116,11 +117,11 @@ void RelicSelector::onSlotChanged(const std::string& body) {
         return;
     }
     const Change change = std::exchange(pending, std::nullopt).value();
-    lobby->audioManager->Play(change.relicId == NO_RELIC.id ? LobbyAudio::REMOVE_RELIC_FROM_TOWER
-                                                            : LobbyAudio::ADD_RELIC_TO_TOWER);
+    mainLobby->audioManager->Play(change.relicId == NO_RELIC.id ? LobbyAudio::REMOVE_RELIC_FROM_TOWER
+                                                                : LobbyAudio::ADD_RELIC_TO_TOWER);
     assign(relicInSlot(change.tower, change.pos).id, Towers::NONE, NO_RELIC.towerPosition);
     assign(change.relicId, change.tower, change.pos);
-    lobby->towersMenu->animateSlot(change.tower, change.pos);
+    mainLobby->towersMenu->animateSlot(change.tower, change.pos);
     loadingIcon->setActive(false);
     if (isActive())
         hide();
@@ -129,7 +130,7 @@ void RelicSelector::onSlotChanged(const std::string& body) {
 void RelicSelector::onSlotChange400(const std::string& message) {
     pending.reset();
     loadingIcon->setActive(false);
-    lobby->showNotice("Oh No :(", message.empty() ? "Unable to apply the Relic to the tower" : message);
+    mainLobby->showNotice("Oh No :(", message.empty() ? "Unable to apply the Relic to the tower" : message);
 }
 
 void RelicSelector::assign(int relicId, int tower, int pos) {
@@ -138,7 +139,7 @@ void RelicSelector::assign(int relicId, int tower, int pos) {
         return;
     owned->assignedToTower = tower;
     owned->towerPosition = pos;
-    lobby->relics->updateRelicTowerAssignment(relicId, tower);
+    mainLobby->relics->updateRelicTowerAssignment(relicId, tower);
 }
 
 } // namespace qorva

@@ -46,7 +46,7 @@ private:
     void onSlotChange400(const std::string& message);
     void assign(int relicId, int tower, int pos);
 
-    MainLobby* lobby = nullptr;
+    MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
     int currentTower = 0, relicPos = 0;
     Relic* highlightedRelic = nullptr;

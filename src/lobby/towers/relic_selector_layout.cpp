@@ -21,7 +21,7 @@ Widget& captionedBox(Widget& side, std::string name, float top, std::string capt
 RelicSelector& RelicSelector::build(Widget& parent, MainLobby& lobby) {
     Widget& root = kit::dimmer(parent, "RelicSelector");
     auto& picker = root.add<RelicSelector>();
-    picker.lobby = &lobby;
+    picker.mainLobby = &lobby;
     const kit::Dialog dialog = kit::dialog(root, "Picker", Place::sized({1680, 968}), "Choose a Relic",
                                            picker.handler(&RelicSelector::onCloseButtonPressed));
     picker.grid = &RelicGrid::build(dialog.body, Place::left(GRID_WIDTH), COLUMNS,

@@ -7,18 +7,6 @@ namespace qorva {
 /// Whether there is a tower to show, and every tower has all that its page needs.
 bool towersFit(const AllTowerAndRelicData& data);
 
-/// How far a tower kind has come.
-struct TowerProgress {
-    TowerProgress(const TowerDetails& tower, int experience);
-
-    int level = 1;
-    bool isMaxLevel = false;
-    /// The experience earned within this level, and all that the level takes.
-    int earned = 0, span = 0;
-    /// The gold that buys the rest.
-    int costToUpgrade = 0;
-};
-
 /// `NO_RELIC` when the slot is empty.
 UserRelicData relicInSlot(int tower, int pos);
 

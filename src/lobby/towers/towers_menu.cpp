@@ -28,8 +28,8 @@ void TowersMenu::show() {
     }
     content->setActive(false);
     loadingIcon->setActive(true);
-    lobby->serverComm->getTowerAndRelicData(handler(&TowersMenu::onTowerAndRelicDataLoaded),
-                                            handler(&TowersMenu::onTowerAndRelicData400));
+    mainLobby->serverComm->getTowerAndRelicData(handler(&TowersMenu::onTowerAndRelicDataLoaded),
+                                                handler(&TowersMenu::onTowerAndRelicData400));
 }
 
 void TowersMenu::onTowerAndRelicDataLoaded(const std::string& body) {
@@ -38,13 +38,14 @@ void TowersMenu::onTowerAndRelicDataLoaded(const std::string& body) {
         onTowerAndRelicData400();
         return;
     }
-    lobby->relics->forgetGrid();
+    mainLobby->relics->forgetGrid();
     renderPage();
 }
 
 void TowersMenu::onTowerAndRelicData400() {
     loadingIcon->setActive(false);
-    lobby->showFailure("Unable to load the tower data", [this] { lobby->onTowersMenuCloseButtonPressed(); });
+    mainLobby->showFailure(*this, "Unable to load the tower data",
+                           [this] { mainLobby->onTowersMenuCloseButtonPressed(); });
 }
 
 void TowersMenu::renderPage() {
@@ -59,8 +60,8 @@ void TowersMenu::renderPage() {
         stepToTower(1);
     displayTowerInfo();
     updateBonusStats();
-    if (isActive() && lobby->shouldShowStep(TutorialStep::TOWER_TUTORIAL))
-        lobby->showTutorialStep(GuideStep::TOWERS);
+    if (isActive() && mainLobby->shouldShowStep(TutorialStep::TOWER_TUTORIAL))
+        mainLobby->showTutorialStep(GuideStep::TOWERS);
 }
 
 const TowerDetails& TowersMenu::tower() const { return towerData().towerDetails.at(size_t(currentTowerId)); }
@@ -113,8 +114,8 @@ void TowersMenu::refreshBonusStats() {
 }
 
 void TowersMenu::showBonusStatsTooltip() {
-    lobby->click();
-    lobby->modalMessage->show(
+    mainLobby->click();
+    mainLobby->modalMessage->show(
         "Bonus Stats",
         "Bonus Stats are awarded to your towers based on the Relics you have applied to your towers.\n\nAdditional "
         "Bonus Stats are applied based on what upgrades you have selected in your profile.",
@@ -122,13 +123,13 @@ void TowersMenu::showBonusStatsTooltip() {
 }
 
 void TowersMenu::closeModal() {
-    lobby->click();
+    mainLobby->click();
     displayTowerInfo();
-    lobby->modalMessage->hide();
+    mainLobby->modalMessage->hide();
 }
 
 void TowersMenu::viewNeighbour(int direction) {
-    lobby->click();
+    mainLobby->click();
     stepToTower(direction);
     displayTowerInfo();
     updateBonusStats();
@@ -142,7 +143,7 @@ void TowersMenu::stepToTower(int direction) {
 }
 
 void TowersMenu::openRelicSelectorMenu(int pos) {
-    lobby->click();
+    mainLobby->click();
     relicSelector->show(currentTowerId, pos);
 }
 
@@ -167,7 +168,7 @@ Routine TowersMenu::AnimateSlot(int pos) {
 void TowersMenu::onClickUpgradeTowerButton() {
     if (dataStore().numCurrenciesAnimating > 0)
         return;
-    lobby->click();
+    mainLobby->click();
     const int level = progress().level;
     questionText->setText(
         fmt::format("Would you like to upgrade your {} from level {} to {}?", tower().title, level, level + 1));
@@ -181,37 +182,37 @@ void TowersMenu::onClickUpgradeTowerButton() {
 }
 
 void TowersMenu::hideTowerUpgradeModal() {
-    lobby->click();
+    mainLobby->click();
     upgradeDialog->setActive(false);
 }
 
 void TowersMenu::doTowerUpgrade() {
-    lobby->click();
+    mainLobby->click();
     const int cost = progress().costToUpgrade;
     if (dataStore().gold < cost) {
-        lobby->modalMessage->show("Oh No :(", "You do not have enough gold to upgrade the tower", "Ok",
-                                  handler(&TowersMenu::closeModal));
+        mainLobby->modalMessage->show("Oh No :(", "You do not have enough gold to upgrade the tower", "Ok",
+                                      handler(&TowersMenu::closeModal));
         return;
     }
     setUpgradePending(true);
     upgradeButton->setInteractable(false);
-    lobby->serverComm->upgradeTower(currentTowerId, cost, handler(&TowersMenu::onUpgradeTowerLoaded),
-                                    handler(&TowersMenu::onUpgradeTower400));
+    mainLobby->serverComm->upgradeTower(currentTowerId, cost, handler(&TowersMenu::onUpgradeTowerLoaded),
+                                        handler(&TowersMenu::onUpgradeTower400));
 }
 
 void TowersMenu::onUpgradeTowerLoaded(const std::string& body) {
     setUpgradePending(false);
     const auto reply = readReply<UpgradeTowerResponse>(body);
     if (!reply.succeeded()) {
-        lobby->modalMessage->show("Oh no :(", reply.errorMessage, "Ok", handler(&TowersMenu::closeModal));
+        mainLobby->modalMessage->show("Oh no :(", reply.errorMessage, "Ok", handler(&TowersMenu::closeModal));
         return;
     }
     if (reply.costToUpgrade < 0 || reply.towerExperience.size() < towerData().towerExperience.size()) {
         onUpgradeTower400();
         return;
     }
-    lobby->audioManager->Play(LobbyAudio::UPGRADE_TOWER);
-    lobby->userInfo->updateGoldWithAnimation(-reply.costToUpgrade, true);
+    mainLobby->audioManager->Play(LobbyAudio::UPGRADE_TOWER);
+    mainLobby->userInfo->updateGoldWithAnimation(-reply.costToUpgrade, true);
     upgradeDialog->setActive(false);
     towerData().towerExperience = reply.towerExperience;
     levelUpRoutine = start(AnimateTowerLevelUp(reply.currentExpInThisLevel, reply.totalExpForLevel));
@@ -219,7 +220,7 @@ void TowersMenu::onUpgradeTowerLoaded(const std::string& body) {
 
 void TowersMenu::onUpgradeTower400() {
     setUpgradePending(false);
-    lobby->modalMessage->show("Oh No :(", "Unable to upgrade the tower", "Ok", handler(&TowersMenu::closeModal));
+    mainLobby->modalMessage->show("Oh No :(", "Unable to upgrade the tower", "Ok", handler(&TowersMenu::closeModal));
 }
 
 void TowersMenu::setUpgradePending(bool pending) {

@@ -61,7 +61,7 @@ private:
     void setUpgradePending(bool pending);
     Routine AnimateTowerLevelUp(int earned, int span);
 
-    MainLobby* lobby = nullptr;
+    MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
     int currentTowerId = Towers::PELLET_TOWER;
     RoutineHandle levelUpRoutine;

@@ -18,7 +18,7 @@ constexpr float MIDDLE_WIDTH = 600, STATS_WIDTH = 566, SPACING = 24, LEVEL_HEIGH
 TowersMenu& TowersMenu::build(Widget& parent, MainLobby& lobby) {
     const Page page = Page::build(parent, "TowersMenu", "Towers");
     auto& menu = page.root.add<TowersMenu>();
-    menu.lobby = &lobby;
+    menu.mainLobby = &lobby;
     page.back.onClick = [&lobby] { lobby.onTowersMenuCloseButtonPressed(); };
 
     Widget& content = page.body.addWidget("TowersContent", Place::fill());

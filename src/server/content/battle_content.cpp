@@ -1,3 +1,4 @@
+#include "core/records/tower_progress.h"
 #include "server/content/readers.h"
 
 namespace qorva::server {

@@ -18,7 +18,7 @@ namespace qorva::server {
 using Scenario = PlayerMap;
 
 inline constexpr int MAX_WAVES = 200, MAX_ENEMY_DIFFICULTY = 19, MAX_MAP_DIFFICULTY = 5;
-inline constexpr int TOWER_LEVELS = 6, RELIC_SLOTS = 6, STARS_PER_STAGE = 3, ARCADE_DIFFICULTIES = 3;
+inline constexpr int TOWER_LEVELS = 6, STARS_PER_STAGE = 3, ARCADE_DIFFICULTIES = 3;
 
 struct EnemyKind {
     int count = 0;

@@ -1,17 +1,13 @@
+#include "core/records/power_up_tiers.h"
 #include "core/records/progression.h"
 #include "server/routes.h"
 #include "server/rules/belongings.h"
 #include "server/rules/wallet.h"
 
-#include <fmt/format.h>
-
 #include <numeric>
 
 namespace qorva::server {
 namespace {
-
-/// Each tier of player levels opens another fifth of a power-up.
-constexpr int TIERS = 5, LEVELS_PER_TIER = 25;
 
 GameUpgrades powerUpsOf(Call& call, int player) {
     const auto found = call.db.row<std::string, int>("SELECT name, exp FROM players WHERE id = ?", player);
@@ -42,11 +38,8 @@ GameUpgrades getGameUpgrades(Call& call) { return powerUpsOf(call, call.fields.n
 GameUpgradeChanged addPowerup(Call& call) {
     const GameUpgrades owned = powerUpsOf(call, call.player);
     const GameUpgradeItem& item = requestedItem(call, owned);
-    const int levels = int(item.upgradeValues.size()), perTier = (levels + TIERS - 1) / TIERS;
-    const int tier = owned.level / LEVELS_PER_TIER + 1;
-    refuseUnless(item.currentLevel < levels, "This powerup is already max level");
-    refuseUnless(item.currentLevel < perTier * tier,
-                 fmt::format("You must be level {} to upgrade this further", tier * LEVELS_PER_TIER));
+    const std::optional<std::string> refusal = tiers::reasonNotToAdd(item, owned.level);
+    refuseUnless(!refusal, refusal.value_or(""));
     refuseUnless(owned.totalPowerupsSpent < owned.level, "You have no powerup points left.  Level up to earn more!");
     return setLevel(call, item.id, item.currentLevel + 1, item.costToAdd);
 }

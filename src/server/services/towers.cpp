@@ -1,3 +1,4 @@
+#include "core/records/tower_progress.h"
 #include "server/routes.h"
 #include "server/rules/belongings.h"
 #include "server/rules/wallet.h"
@@ -5,39 +6,35 @@
 namespace qorva::server {
 namespace {
 
-struct TowerProgress {
+struct OwnedTower {
     const TowerDetails& details;
-    int exp = 0;
-    /// One less than the tower's level.
-    size_t levelsGained = 0;
+    TowerProgress progress;
 };
 
-TowerProgress requestedTower(Call& call) {
+OwnedTower requestedTower(Call& call) {
     const auto kind = size_t(call.fields.number("towerId", 0, Towers::COUNT - 1));
     const TowerDetails& details = call.content.towerDetails.at(kind);
     refuseUnless(details.id != Towers::NONE, "There is no such tower.");
-    const int exp = towerExperience(call)[kind];
-    return {details, exp, size_t(std::ranges::upper_bound(details.expToLevel, exp) - details.expToLevel.begin())};
+    return {details, {details, towerExperience(call)[kind]}};
 }
 
 UpgradeTowerResponse upgradeTower(Call& call) {
-    const auto [tower, exp, gained] = requestedTower(call);
-    refuseUnless(gained < tower.expToLevel.size(), "This tower is already max level.");
-    const int levelStart = gained == 0 ? 0 : tower.expToLevel[gained - 1], levelEnd = tower.expToLevel[gained];
-    const int cost = (levelEnd - exp) * tower.goldCostPerExp.at(gained);
+    const auto [tower, progress] = requestedTower(call);
+    refuseUnless(!progress.isMaxLevel, "This tower is already max level.");
     // Otherwise a repeated request would buy a second, dearer level.
-    refuseUnless(call.fields.number("costToUpgrade") == cost, "The price of this upgrade has changed.");
-    payGold(call, cost);
-    addTowerExperience(call, tower.id, levelEnd - exp);
-    return {{}, cost, exp - levelStart, levelEnd - levelStart, towerExperience(call)};
+    refuseUnless(call.fields.number("costToUpgrade") == progress.costToUpgrade,
+                 "The price of this upgrade has changed.");
+    payGold(call, progress.costToUpgrade);
+    addTowerExperience(call, tower.id, progress.span - progress.earned);
+    return {{}, progress.costToUpgrade, progress.earned, progress.span, towerExperience(call)};
 }
 
 ApplyRelicToTowerResponse addRelicToTower(Call& call) {
-    const auto [tower, exp, gained] = requestedTower(call);
+    const auto [tower, progress] = requestedTower(call);
     const int slot = call.fields.number("relicPos", 0, RELIC_SLOTS - 1);
     const UserRelicData relic = ownedRelic(call, call.fields.number("relicId"));
     const bool alreadyThere = relic.assignedToTower == tower.id && relic.towerPosition == slot;
-    refuseUnless(int(gained) + 1 >= tower.unlockRuneLevels.at(size_t(slot)), "Level up the tower to open that slot.");
+    refuseUnless(progress.level >= tower.unlockRuneLevels.at(size_t(slot)), "Level up the tower to open that slot.");
     refuseUnless(std::ranges::count(call.content.relics.at(size_t(relic.type)).applicableTowers, tower.id) > 0,
                  "That relic does not fit this tower.");
     refuseUnless(relic.assignedToTower == Towers::NONE || alreadyThere, "That relic is already on a tower.");
