@@ -10,7 +10,7 @@ void BM_EditorStroke(benchmark::State& state) {
     constexpr int ROW = 14, FIRST_COLUMN = 10, LAST_COLUMN = 21;
     EditorFixture editor;
     editor.openEditor();
-    const auto cell = [](int col) { return fmt::format("cell:{},{}", col, ROW); };
+    const auto cell = [&](int col) { return fmt::format("cell:{},{}", col, ROW); };
 
     int col = LAST_COLUMN;
     for ([[maybe_unused]] auto frame : state) {

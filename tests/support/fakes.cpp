@@ -60,10 +60,11 @@ PendingResponse ScriptedServer::post(HttpRequest request) {
 
 void ScriptedServer::poll() {
     std::erase_if(waiting, [&](const Waiting& item) {
-        const auto responder = responders.find(item.request->endpoint);
-        if (responder == responders.end())
+        const auto own = responders.find(item.request->endpoint);
+        const Responder& responder = own == responders.end() ? otherwise : own->second;
+        if (!responder)
             return false;
-        HttpResponse response = responder->second(*item.request);
+        HttpResponse response = responder(*item.request);
         if (const PendingResponse slot = item.slot.lock())
             *slot = std::move(response);
         return true;

@@ -93,7 +93,9 @@ public:
         answer(endpoint, Reply{"Error", 1, message});
     }
     void disconnect(const std::string& endpoint) { respond(endpoint, HttpResponse{}); }
-    void hold(const std::string& endpoint) { responders.erase(endpoint); }
+    void hold(const std::string& endpoint) { respond(endpoint, Responder{}); }
+    /// Answers the endpoints that have been given nothing else.
+    Responder otherwise;
 
     std::deque<Request> requests;
     int count(const std::string& endpoint) const;

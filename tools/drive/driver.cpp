@@ -145,6 +145,8 @@ std::optional<Driver::Found> Driver::find(const std::string& target) const {
     return Found{best->position, reachable(*best)};
 }
 
+bool Driver::canTouch(const std::string& target) const { return find(target).value_or(Found{{}, false}).reachable; }
+
 Vec2 Driver::locate(const std::string& target) {
     const auto appears = [&] { return find(target).has_value(); };
     waitUntil(target, appears);

@@ -43,13 +43,17 @@ public:
     /// Waits for a target, and gives its place on the screen.
     Vec2 locate(const std::string& target);
 
-private:
+    /// Whether a target is visible and uncovered right now.
+    bool canTouch(const std::string& target) const;
+
+protected:
     struct Found {
         Vec2 position{0};
         bool reachable = true;
     };
     std::optional<Found> find(const std::string& target) const;
 
+private:
     Vec2 finger{0};
 };
 

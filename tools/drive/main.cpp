@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "core/records/wire.h"
 #include "drive/driver.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/window.h"
@@ -24,8 +25,6 @@ public:
     void openUrl(const std::string& url) override { logLine("Opening " + url); }
 
     std::atomic<int64_t> frames = 0;
-
-private:
     DateTime start = Desktop::now();
 };
 
@@ -100,7 +99,7 @@ int obeyInput(Driver& driver) {
 
 int main(int argc, char** argv) try {
     const ScratchFolder scratch;
-    std::string apiUrl, dataFolder = scratch.path;
+    std::string apiUrl, date, dataFolder = scratch.path;
     uint64_t seed = 1;
     std::vector<int> size{1920, 1080};
     CLI::App commandLine{"Plays Qorva off screen, by commands from standard input:\n"
@@ -111,6 +110,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--api-url", apiUrl, "Play on this server instead of the built-in one")->type_name("URL");
     commandLine.add_option("--data-dir", dataFolder, "Keep the saved game here instead of throwing it away")
         ->type_name("DIR");
+    commandLine.add_option("--date", date, "Start the clock here, as in 2026-03-09T12:00:00Z")
+        ->check([](const std::string& text) { return parseWireTime(text) ? "" : "That is not a date"; });
     commandLine.add_option("--seed", seed, "For the game's random source");
     commandLine.add_option("--size", size, "Of the pictures")
         ->type_name("WxH")
@@ -126,6 +127,7 @@ int main(int argc, char** argv) try {
                                   window.emplace(Window::Mode::OffScreen, glm::ivec2{size[0], size[1]});
                               return window->capture(engine());
                           }};
+    desktop.start = parseWireTime(date).value_or(desktop.start);
     SilentAudio audio;
     const Application game{desktop, audio, {apiUrl, Screen::forDisplay(size[0], size[1]), seed}};
 
