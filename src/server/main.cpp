@@ -1,3 +1,4 @@
+#include "core/records/wire.h"
 #include "server/http_server.h"
 #include "server/text.h"
 
@@ -21,10 +22,16 @@ void readHostAndPort(const std::string& text, HttpServer::Address& address) {
     address.port = *port;
 }
 
+std::chrono::system_clock::time_point readDate(const std::string& text) {
+    if (const auto moment = qorva::parseWireTime(text))
+        return *moment;
+    throw std::runtime_error("--date takes a date such as 2026-03-09T12:00:00Z.");
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
-    std::string dataFolder, listen = "127.0.0.1:8750";
+    std::string dataFolder, date, listen = "127.0.0.1:8750";
     HttpServer::Address address;
     CLI::App commandLine{"Qorva's server on its own, so that several devices share tournaments and boards.",
                          "qorva-server"};
@@ -32,6 +39,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--listen", listen, "Port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
+    commandLine.add_option("--date", date, "For tests: stop the clock here, as in 2026-03-09T12:00:00Z");
     auto* certificate = commandLine.add_option("--cert", address.certificate, "Needed to listen beyond this machine");
     auto* key = commandLine.add_option("--key", address.key, "The certificate's private key");
     certificate->type_name("FILE")->needs(key);
@@ -47,8 +55,10 @@ int main(int argc, char** argv) try {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "assets" / "content";
-    const HttpServer server{{.dataFolder = dataFolder, .contentFolder = content, .seed = std::random_device{}()},
-                            address};
+    GameServer::Options options{.dataFolder = dataFolder, .contentFolder = content, .seed = std::random_device{}()};
+    if (!date.empty())
+        options.clock = [moment = readDate(date)] { return moment; };
+    const HttpServer server{options, address};
     fmt::print("listening on {}\n", server.url());
     std::fflush(stdout);
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qorva {
 

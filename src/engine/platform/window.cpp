@@ -41,6 +41,9 @@ void Window::open(Mode mode, glm::ivec2 size) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
+    // Wayland cannot work without this folder, and says so on standard error when it is tried.
+    if (std::string_view{SDL_GetPlatform()} == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (mode != Mode::OffScreen && !hasVisibleDisplay()))
         throw std::runtime_error("Qorva needs a display to open its window on, and found none.");
 

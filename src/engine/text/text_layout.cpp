@@ -98,7 +98,8 @@ private:
         for (; lines.size() > 1 && tooTall(); cut = true)
             lines.pop_back();
         for (Line& line : lines) {
-            if (line.end == line.begin || (line.width <= room.x + 0.01f && !(cut && &line == &lines.back())))
+            const bool losesText = line.width > room.x + 0.01f || (cut && &line == &lines.back());
+            if (!losesText || line.end == line.begin)
                 continue;
             size_t last = line.begin;
             for (float width = advanceOf(last); last + 1 < line.end && width + 2 * sizeOf(last) < room.x;)

@@ -7,8 +7,8 @@ namespace {
 
 double polynomial(const std::vector<float>& coefficients, int x) {
     double sum = 0;
-    for (auto coefficient = coefficients.rbegin(); coefficient != coefficients.rend(); ++coefficient)
-        sum = sum * x + *coefficient;
+    for (size_t power = coefficients.size(); power-- > 0;)
+        sum = sum * x + coefficients[power];
     return sum;
 }
 
