@@ -10,7 +10,7 @@ namespace {
 using namespace theme;
 using kit::Tone;
 
-constexpr Vec2 TILE{216, 182}, PLAY_BUTTON{600, 176}, FOOT_BUTTON{216, 84};
+constexpr Vec2 TILE{216, 182}, PLAY_BUTTON{650, 176}, FOOT_BUTTON{216, 84};
 
 /// Floats a widget up and down about its place.
 class Bob : public Component {
@@ -29,7 +29,7 @@ private:
 
 void buildScenery(Widget& home) {
     kit::sky(home);
-    kit::image(home, "Island", Place::around(anchor::CENTER, {0, -24}, {1060, 700}), islandPortrait())
+    kit::image(home, "Island", Place::around(anchor::CENTER, {0, -68}, {930, 614}), islandPortrait())
         .object()
         .add<Bob>(10.f, 6.f);
 
@@ -38,13 +38,13 @@ void buildScenery(Widget& home) {
         Vec2 offset;
         float size, period;
     };
-    for (const Flyer& flyer : {Flyer{Enemies::BUZZ, {-570, 210}, 150, 2.3f}, Flyer{Enemies::BOO, {575, 190}, 160, 3.4f},
-                               Flyer{Enemies::BUZZ, {-475, 300}, 90, 1.9f}})
+    for (const Flyer& flyer : {Flyer{Enemies::BUZZ, {-540, 170}, 150, 2.3f}, Flyer{Enemies::BOO, {545, 160}, 160, 3.4f},
+                               Flyer{Enemies::BUZZ, {-450, 270}, 90, 1.9f}})
         kit::image(home, "Flyer", Place::around(anchor::CENTER, flyer.offset, Vec2{flyer.size}),
                    enemyPortrait(flyer.kind))
             .object()
             .add<Bob>(14.f, flyer.period);
-    kit::logo(home, Place::at(anchor::TOP, {0, -122}, {700, 186}));
+    kit::logo(home, Place::at(anchor::TOP, {0, -130}, {660, 175}));
 }
 
 kit::FatButton* tile(Widget& column, std::string name, std::string text, const char* icon, Tone tone) {
@@ -59,9 +59,9 @@ kit::FatButton* playButton(Widget& row, std::string name, std::string text, std:
                            Tone tone) {
     kit::FatButton& button = kit::button(row, std::move(name), Place::sized(PLAY_BUTTON), std::move(text), tone, {});
     const TextStyle lettering = button.label().style();
-    button.label().widget().setPlace(Place::top(84, {186, 14, 20, 0}));
-    button.label().setStyle(lettering.sized(66));
-    kit::label(button.face(), "Motto", Place::bottom(44, {186, 0, 20, 20}), std::move(motto), lettering.sized(31));
+    button.label().widget().setPlace(Place::top(84, {204, 14, 30, 0}));
+    button.label().setStyle(lettering.sized(64));
+    kit::label(button.face(), "Motto", Place::bottom(44, {204, 0, 30, 20}), std::move(motto), lettering.sized(31));
     kit::image(button.face(), "Icon", Place::at(anchor::LEFT, {12, 18}, {176, 176}), kit::icon(icon));
     return &button;
 }

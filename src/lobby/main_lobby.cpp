@@ -12,13 +12,15 @@ namespace qorva {
 namespace {
 
 constexpr std::chrono::seconds LONGEST_ABSENCE{1800};
+constexpr float DEFAULT_VOLUME = 0.75f;
 
 } // namespace
 
 void MainLobby::onCreate() { leftSideButtons->position.x += screen().safeArea.min.x; }
 
 void MainLobby::onStart() {
-    settings->initVolumes();
+    settings->initSoundEffectVolume(preferences().getFloat(SOUND_EFFECT_VOLUME, DEFAULT_VOLUME));
+    settings->initMusicVolume(preferences().getFloat(MUSIC_VOLUME, DEFAULT_VOLUME));
     audioManager->Play(LobbyAudio::BG_MUSIC);
     lobbyLoadScreen->waitForLobbyToLoad();
     checkForRedirect();

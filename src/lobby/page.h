@@ -30,6 +30,9 @@ struct Page {
 /// What a list shows in place of its rows: a picture over a line of text. Hidden at first.
 Widget& buildEmptyNote(Widget& parent, std::string name, Sprite picture, std::string text);
 
+/// A picture of `size` in front of golden rays, centred `offset` away from the parent's `point`.
+Image& buildEmblem(Widget& parent, Vec2 point, Vec2 offset, float size, Sprite picture);
+
 /// A screen's own spinner, in the middle of `parent`. Hidden at first.
 Widget& buildHiddenSpinner(Widget& parent);
 

@@ -37,6 +37,12 @@ Widget& buildEmptyNote(Widget& parent, std::string name, Sprite picture, std::st
     return note;
 }
 
+Image& buildEmblem(Widget& parent, Vec2 point, Vec2 offset, float size, Sprite picture) {
+    kit::image(parent, "Rays", Place::around(point, offset, Vec2{size * 1.6f}), kit::icon("rays")).color =
+        TEXT_GOLD.withAlpha(0.6f);
+    return kit::image(parent, "Emblem", Place::around(point, offset, Vec2{size}), std::move(picture));
+}
+
 Widget& buildHiddenSpinner(Widget& parent) {
     Widget& spinner = kit::spinner(parent, "LoadingIcon");
     spinner.setActive(false);

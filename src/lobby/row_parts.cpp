@@ -48,7 +48,7 @@ void DifficultyTag::show(int mapDifficulty) const {
     difficultyDescText->setText(label.text);
 }
 
-void PlaceMark::show(int position) const {
+void PlaceMark::showPosition(int position) const {
     const bool hasMedal = position >= 1 && position <= MEDALS;
     medal->sprite = hasMedal ? kit::icon(fmt::format("medal_{}", position)) : nullptr;
     ordinal->setText(hasMedal ? "" : Helper::getPosition(position));

@@ -49,7 +49,7 @@ public:
     static PlaceMark build(Widget& parent, const Place& place);
 
     /// Counted from 1.
-    void show(int position) const;
+    void showPosition(int position) const;
 
 private:
     Image* medal = nullptr;

@@ -38,7 +38,7 @@ PrizeStrip PrizeStrip::build(Widget& parent, const Place& place, float textSize)
         return &kit::amount(strip, name, Place::sized(Vec2{width, 1.5f} * textSize), kit::icon(icon),
                             VALUE.sized(textSize), anchor::LEFT);
     };
-    made.expValue = amount("ExpContainer", "exp", 6.3f);
+    made.expValue = amount("ExpContainer", "exp", 6.9f);
     made.goldValue = amount("GoldContainer", "gold", 5.2f);
     made.gemsValue = amount("GemsContainer", "gems", 4.4f);
     made.goldenTicketValue = amount("GoldenTicketContainer", "golden_ticket", 2.9f);

@@ -42,7 +42,9 @@ TEST_F(LeaderboardTest, AMeterWithoutAMaximumIsEmpty) {
     board.totalStars = 0;
     openBoard(board);
     EXPECT_EQ(rowsShown(), 0);
+    EXPECT_TRUE(shows("NoPlayers"));
     tap("Arcade");
+    EXPECT_FALSE(shows("NoPlayers"));
     EXPECT_EQ(meterOf("GlobalLeaderBoardPos0"), 0);
 }
 

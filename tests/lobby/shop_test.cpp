@@ -45,6 +45,16 @@ TEST_F(ShopTest, LoadsAgainOnlyAfterThreeMinutesAndOpensAtTheSectionAskedFor) {
     EXPECT_TRUE(sees("Best Value"));
 }
 
+TEST_F(ShopTest, ALoadFromThePlayerBarClosesTheDialogOfAnOldOffer) {
+    openScreen("Shop");
+    tap("#RelicOffer1");
+    device.time += 181s;
+    card(1).price = 900;
+    answerOffer();
+    tapAndWait("#GoldCounter");
+    EXPECT_FALSE(shows("ConfirmPurchase"));
+}
+
 TEST_F(ShopTest, TheBalanceMustCoverTheSalePriceInItsOwnCurrency) {
     card(1).salePercent = 25;
     card(2).priceCurrency = 7;

@@ -23,12 +23,12 @@ DailyReward& DailyReward::build(Widget& row, const Reward& reward, bool upperRow
     kit::tappable(card, [&cell, onTap = std::move(onTap)] { onTap(cell); });
     cell.dayText = &kit::label(card, "Day", Place::top(DAY_HEIGHT, {0, -DAY_HEIGHT - 4}), "", HEADING);
 
-    const Vec2 middle{0, 48};
+    const Vec2 middle{0, 58};
     cell.focus = &kit::shape(card, "Focus", Place::fill(-5), {WHITE, TEXT_GOLD, CARD_RADIUS + 5, 8}).widget();
-    kit::image(*cell.focus, "Rays", Place::around(anchor::CENTER, middle, Vec2{224}), kit::icon("rays"));
+    kit::image(*cell.focus, "Rays", Place::around(anchor::CENTER, middle, Vec2{204}), kit::icon("rays"));
     cell.icon = &kit::image(card, "Icon", Place::around(anchor::CENTER, middle, Vec2{160}), {});
-    cell.amountText = &kit::label(card, "Amount", Place::bottom(64, {16, 58}), "", TITLE.sized(56));
-    cell.collectIcon = kit::badge(card, "Collect", Place::at(anchor::BOTTOM, {0, 0}, {210, 52}), "Collect", GREEN)
+    cell.amountText = &kit::label(card, "Amount", Place::bottom(64, {16, 70}), "", TITLE.sized(56));
+    cell.collectIcon = kit::badge(card, "Collect", Place::at(anchor::BOTTOM, {0, 16}, {210, 52}), "Collect", GREEN)
                            .widget()
                            .parentWidget();
 

@@ -20,8 +20,7 @@ Widget& rewardRow(Widget& calendar, std::string name, float top) {
 }
 
 void layOutWelcome(Widget& side) {
-    kit::image(side, "Rays", Place::around(anchor::TOP, {0, -190}, Vec2{330}), kit::icon("rays")).color = TEXT_GOLD;
-    kit::image(side, "Gift", Place::around(anchor::TOP, {0, -190}, Vec2{220}), kit::icon("daily_rewards"));
+    buildEmblem(side, anchor::TOP, {0, -190}, 200, kit::icon("daily_rewards"));
     kit::label(side, "Heading", Place::top(130, {0, 360}), "Two gifts every day!", HEADING.wrapped());
     kit::label(side, "Text", Place::fill({6, 510, 6, 0}),
                "Missed a day? Its rewards wait for you until the month ends.", BODY.wrapped().aligned(anchor::TOP));

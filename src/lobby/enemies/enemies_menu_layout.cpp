@@ -13,7 +13,9 @@ namespace {
 
 using namespace theme;
 
-constexpr float FACTS_WIDTH = 860, QUALITY_HEIGHT = 92;
+/// Any wider, and the enemy's neighbours would show.
+constexpr float VIEWER_WIDTH = 976;
+constexpr float QUALITY_HEIGHT = 92;
 constexpr float CAMERA_PITCH = 14;
 /// Where an enemy's feet are, from a camera that stands before it.
 constexpr Vec3 FOOTING{0, -1.62f, 4.3f};
@@ -29,7 +31,7 @@ Object& standOnPedestal(Object& stage, const GalleryEnemy& enemy, float x, const
     Object& stand = addModel(stage, "Pedestal", pedestal, FOOTING + Vec3{x, 0, 0});
     addModel(stand, "Shadow", blobShadow(), {0, 0.01f, 0}).scale = Vec3{0.6f};
     Object& model = addModel(stand, enemy.name, enemyModel(enemy.kind));
-    model.scale = Vec3{enemy.qualities & BOSS_ENEMY ? 0.85f : 1.1f};
+    model.scale = Vec3{enemy.qualities & BOSS_ENEMY ? 0.79f : 1.1f};
     model.rotation = euler(0, EnemyRotateController::STARTING_HEADING, 0);
     return model;
 }
@@ -41,8 +43,8 @@ EnemiesMenu& EnemiesMenu::build(Widget& parent, Object& backstage, MainLobby& lo
     auto& menu = page.root.add<EnemiesMenu>();
     menu.mainLobby = &lobby;
     page.back.onClick = [&lobby] { lobby.onEnemiesMenuCloseButtonPressed(); };
-    menu.layOutViewer(kit::panel(page.body, "Viewer", Place::fill({0, 0, FACTS_WIDTH + 24, 0})), backstage);
-    menu.layOutFacts(kit::panel(page.body, "Facts", Place::right(FACTS_WIDTH)));
+    menu.layOutViewer(kit::panel(page.body, "Viewer", Place::left(VIEWER_WIDTH)), backstage);
+    menu.layOutFacts(kit::panel(page.body, "Facts", Place::fill({VIEWER_WIDTH + 24, 0, 0, 0})));
     return menu;
 }
 
@@ -55,11 +57,10 @@ void EnemiesMenu::layOutViewer(Widget& panel, Object& backstage) {
     kit::label(showcase.stage, "Hint", Place::bottom(44, {PADDING, 12}), "Drag to turn",
                BODY.bold().colored(SLATE).aligned(anchor::RIGHT));
 
-    // Copies carry the row on past both ends, as far as the widest screen sees, which hides the wrap.
-    constexpr int COPIES = 2;
+    // A copy carries the row on past each end, which hides the wrap.
     Object& stage = backstage.addChild("EnemyRow");
     const MeshRef pedestal = pedestalModel();
-    for (int position = -COPIES; position < totalEnemies + COPIES; ++position) {
+    for (int position = -1; position <= totalEnemies; ++position) {
         Object& model =
             standOnPedestal(stage, ENEMY_GALLERY.at(size_t(wrapped(position))), SPACING * float(position), pedestal);
         if (position == wrapped(position))

@@ -42,6 +42,9 @@ void MailItem::layOutMessage(bool hasPrizes) {
 void MailItem::layOutTournamentResult() {
     kit::tappable(widget(), handler(&MailItem::onTapMailItem));
     mainTitle->setText("Tournament Ended");
+    kit::label(widget(), "Hint", Place::at(anchor::TOP_LEFT, {TEXT_LEFT, -22}, {TEXT_WIDTH - 12, 46}),
+               "Tap for the final standings",
+               CAPTION.sized(29).colored(TEXT_MUTED.lighter(0.35f)).aligned(anchor::RIGHT));
     kit::image(widget(), "Icon", Place::at(anchor::TOP_LEFT, {48, -14}, {100, 100}), kit::icon("trophy"));
     placeValue = &kit::label(widget(), "PlaceValue", Place::at(anchor::BOTTOM_LEFT, {14, 50}, {168, 58}), "",
                              HEADING.sized(52).colored(TEXT_GOLD));

@@ -13,13 +13,14 @@ constexpr Color OWN_NAME = Color::hex(0xF4BB48);
 void GlobalLeaderBoardPosition::setValues(int pos, int maxValue, const GlobalLeaderboardPosition& data,
                                           const std::string& totalCountUnit) {
     userId = data.id;
-    position.show(pos);
+    position.showPosition(pos);
     level->setText(std::to_string(data.level));
     const bool own = data.username == dataStore().username;
     username->setText(data.username);
     username->setColor(own ? OWN_NAME : theme::WHITE);
     background.highlight(own);
     expMeter->setValue(maxValue > 0 ? float(data.totalCount) / float(maxValue) : 0);
+    meterIcon->sprite = kit::icon(totalCountUnit.empty() ? "exp" : "star");
     totalCountText->setText(totalCountUnit.empty() ? "" : culture().grouped(data.totalCount) + " " + totalCountUnit);
 }
 

@@ -12,7 +12,7 @@ class GlobalLeaderBoardPosition : public Component {
 public:
     static GlobalLeaderBoardPosition& build(Widget& list, MainLobby& lobby);
 
-    /// The meter is full at `maxValue`. Without a unit, the count is not written out.
+    /// The meter is full at `maxValue`. Without a unit, the count is experience and is not written out.
     void setValues(int pos, int maxValue, const GlobalLeaderboardPosition& data, const std::string& totalCountUnit);
 
 private:
@@ -24,6 +24,7 @@ private:
     Text* level = nullptr;
     Text* username = nullptr;
     ProgressBar* expMeter = nullptr;
+    Image* meterIcon = nullptr;
     Text* totalCountText = nullptr;
     int userId = 0;
 };

@@ -5,11 +5,12 @@
 namespace qorva {
 
 void Leaderboard::show() {
+    const bool stale = cache.isStale();
+    content->setActive(!stale);
+    loadingIcon->setActive(stale);
     onDisplayGlobalLeaderboard(false);
-    if (!cache.isStale())
+    if (!stale)
         return;
-    content->setActive(false);
-    loadingIcon->setActive(true);
     mainLobby->serverComm->getGlobalLeaderboardData(dataStore().exp,
                                                     handler(&Leaderboard::onGlobalLeaderboardDataLoaded),
                                                     handler(&Leaderboard::onGlobalLeaderboardData400));
@@ -53,6 +54,7 @@ void Leaderboard::showPlayers(std::span<const GlobalLeaderboardPosition> players
     globalLeaderBoardPositions.show(players.first(std::min(players.size(), MOST_ROWS)),
                                     [&](GlobalLeaderBoardPosition& row, const GlobalLeaderboardPosition& player,
                                         int index) { row.setValues(index + 1, maxValue, player, unit); });
+    noPlayers->setActive(players.empty() && content->isActive());
     content->setPosition(0);
 }
 

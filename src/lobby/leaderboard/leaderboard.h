@@ -26,6 +26,7 @@ private:
     MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
     ScrollView* content = nullptr;
+    Widget* noPlayers = nullptr;
     kit::FatButton* globalTab = nullptr;
     kit::FatButton* arcadeTab = nullptr;
     Image* emblem = nullptr;

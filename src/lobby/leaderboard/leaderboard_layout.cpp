@@ -16,10 +16,11 @@ GlobalLeaderBoardPosition& GlobalLeaderBoardPosition::build(Widget& list, MainLo
     row.background = RowBackground::build(root, OWN_ROW_CARD);
     row.position = PlaceMark::build(root, Place::left(120, {14, 8}));
     row.level = &buildLevelShield(root, Place::at(anchor::LEFT, {144, 0}, {84, 84}));
-    row.username = &kit::label(root, "Username", Place::fill({244, 8, METER_WIDTH + 44, 8}), "",
+    row.username = &kit::label(root, "Username", Place::fill({244, 8, METER_WIDTH + 76, 8}), "",
                                VALUE.sized(42).aligned(anchor::LEFT).verbatim());
     row.expMeter = &kit::progressBar(root, "ExpMeter", Place::right(METER_WIDTH, {28, 26}), GOLD);
     row.totalCountText = &kit::label(row.expMeter->widget(), "TotalCount", Place::fill({16, 0}), "", VALUE.sized(32));
+    row.meterIcon = &kit::image(row.expMeter->widget(), "Icon", Place::around(anchor::LEFT, {0, 0}, Vec2{72}), {});
     return row;
 }
 
@@ -39,9 +40,7 @@ Leaderboard& Leaderboard::build(Widget& parent, MainLobby& lobby) {
     board.arcadeTab->addIcon(kit::icon("arcade"));
     board.totalPossibleStars =
         &kit::label(side, "TotalPossibleStars", Place::top(110, {24, 284}), "", VALUE.sized(40).colored(TEXT_GOLD));
-    kit::image(side, "Rays", Place::around(anchor::BOTTOM, {0, 330}, {400, 400}), kit::icon("rays")).color =
-        TEXT_GOLD.withAlpha(0.5f);
-    board.emblem = &kit::image(side, "Emblem", Place::around(anchor::BOTTOM, {0, 330}, {240, 240}), {});
+    board.emblem = &buildEmblem(side, anchor::BOTTOM, {0, 310}, 236, {});
     kit::label(side, "Hint", Place::bottom(90, {24, 28}), "Tap a player to see their profile",
                CAPTION.sized(32).wrapped());
 
@@ -50,6 +49,8 @@ Leaderboard& Leaderboard::build(Widget& parent, MainLobby& lobby) {
     board.globalLeaderBoardPositions.create(
         "GlobalLeaderBoardPos",
         MOST_ROWS, [&]() -> auto& { return GlobalLeaderBoardPosition::build(board.content->content(), lobby); });
+    board.noPlayers =
+        &buildEmptyNote(panel, "NoPlayers", kit::icon("players"), "Nobody is on this board yet.<br>Be the first!");
     board.loadingIcon = &buildHiddenSpinner(panel);
     return board;
 }

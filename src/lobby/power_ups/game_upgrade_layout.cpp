@@ -1,6 +1,7 @@
 #include "art/kit.h"
 #include "core/records/power_up_tiers.h"
 #include "core/records/tables.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "lobby/power_ups/game_upgrade.h"
 
@@ -10,8 +11,12 @@ namespace {
 using namespace theme;
 
 constexpr float POINTS_LEFT = 145, POINTS_Y = -82, POINT_HEIGHT = 38, POINT_GAP = 8;
-constexpr float TIER_WIDTH = 270, TIER_GAP = 22;
+constexpr float NARROWEST_SCREEN = 1920, TIER_WIDTH = 270, TIER_GAP = 22;
 constexpr int MOST_POINTS_PER_TIER = 7;
+constexpr std::array<Color, tiers::COUNT> TIER_COLORS{GREEN, Color::hex(0x22C7E0), PURPLE, RED, GOLD};
+
+/// The tiers share out what a wider screen adds.
+float tierWidth() { return TIER_WIDTH + (screen().size.x - NARROWEST_SCREEN) / tiers::COUNT; }
 
 } // namespace
 
@@ -24,11 +29,10 @@ Sprite powerUpIcon(int id) {
 
 void GameUpgrade::buildHeader(Widget& parent, const Place& place) {
     Widget& header = parent.addWidget("ListHeader", place);
-    float left = POINTS_LEFT;
-    for (const int level : tiers::FIRST_PLAYER_LEVELS) {
-        kit::badge(header, "Tier", Place::left(TIER_WIDTH - POINT_GAP, {left + POINT_GAP / 2, 0}),
-                   fmt::format("Level {}+", level), SLATE);
-        left += TIER_WIDTH + TIER_GAP;
+    for (size_t tier = 0; tier < TIER_COLORS.size(); ++tier) {
+        const float left = POINTS_LEFT + float(tier) * (tierWidth() + TIER_GAP);
+        kit::badge(header, "Tier", Place::left(tierWidth() - POINT_GAP, {left + POINT_GAP / 2, 0}),
+                   fmt::format("Level {}+", tiers::FIRST_PLAYER_LEVELS[tier]), TIER_COLORS[tier].darker(0.25f));
     }
 }
 
@@ -52,14 +56,16 @@ void GameUpgrade::buildPoints() {
     if (perTier < 1 || perTier > MOST_POINTS_PER_TIER)
         logLine("Error : pointsToShowPerLevelGroup is not in the range");
     for (int index = 0; index < tiers::levelCount(upgradeInfo); ++index) {
-        const float spacing = TIER_WIDTH / float(perTier);
+        const float spacing = tierWidth() / float(perTier);
         const float x = POINTS_LEFT + spacing * (float(index) + 0.5f) + TIER_GAP * float(index / perTier);
         const Place place =
             Place::around(anchor::TOP_LEFT, {x, POINTS_Y}, {std::max(spacing - POINT_GAP, 2.f), POINT_HEIGHT});
-        kit::shape(widget(), "UpgradePointOff", place, {WELL, PANEL, 10});
-        Widget& point =
-            kit::shape(widget(), "UpgradePointOn", place, {GREEN.lighter(0.4f), GREEN.darker(0.1f), 10}).widget();
-        point.add<Shape>(ShapeStyle{GREEN.lighter(0.7f), GREEN.darker(0.4f), 10, 3});
+        const Color color = TIER_COLORS.at(size_t(index / perTier));
+        kit::shape(widget(), "UpgradePointOff", place, {WELL, color.darker(0.62f), 10})
+            .widget()
+            .add<Shape>(ShapeStyle{color.darker(0.3f), color, 10, 2.5f});
+        Widget& point = kit::shape(widget(), "UpgradePointOn", place, {color.lighter(0.5f), color, 10}).widget();
+        point.add<Shape>(ShapeStyle{color.lighter(0.8f), color.darker(0.3f), 10, 3});
         onPoints.push_back(&point);
     }
 }

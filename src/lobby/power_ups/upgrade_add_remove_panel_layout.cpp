@@ -1,3 +1,4 @@
+#include "lobby/page.h"
 #include "lobby/power_ups/game_customizations.h"
 #include "lobby/power_ups/upgrade_add_remove_panel.h"
 
@@ -41,8 +42,8 @@ UpgradeAddRemovePanel& UpgradeAddRemovePanel::build(Widget& parent, GameCustomiz
     panel.titleText = &frame.title;
 
     Widget& side = frame.body.addWidget("Side", Place::left(SIDE_WIDTH));
-    panel.icon = &kit::image(side, "Icon", Place::at(anchor::TOP, {0, -10}, {220, 220}), {});
-    panel.descriptionText = &kit::label(side, "Description", Place::top(230, {10, 244}), "", BODY.sized(36).wrapped());
+    panel.icon = &buildEmblem(side, anchor::TOP, {0, -156}, 210, {});
+    panel.descriptionText = &kit::label(side, "Description", Place::top(170, {10, 308}), "", BODY.sized(38).wrapped());
     panel.addCostText = &costButton(side, "Add", 138, kit::Tone::Green,
                                     panel.handler(&UpgradeAddRemovePanel::onAddPowerupsButtonPressed));
     panel.removeCostText = &costButton(side, "Remove", 4, kit::Tone::Red,

@@ -56,6 +56,9 @@ Widget& Profile::buildTab(Widget& headers, Widget& body, TabNumber number, const
 void Profile::markChosen(const Tab& tab, bool chosen) {
     constexpr float ICON_ROOM = 94;
     kit::selectTab(*tab.header, chosen);
+    // The blue lettering is lost on the usual slate.
+    if (!chosen)
+        tab.header->setColor(PANEL_TOP.darker(0.2f));
     tab.header->setLabel(fmt::format("<color={}>{}</color>", chosen ? "#FFF" : "#4AACF7", tab.title));
     tab.header->label().widget().setPlace(Place::fill({chosen ? ICON_ROOM : GAP, 4, GAP, 4}));
     tab.icon->setActive(chosen);

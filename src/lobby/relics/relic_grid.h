@@ -33,6 +33,7 @@ private:
 
     std::vector<Relic*> allRelics;
     int columns = 1;
+    float cardWidth = 0;
     ScrollView* scrollView = nullptr;
     Widget* noRelicsMessage = nullptr;
 };

@@ -4,7 +4,7 @@
 namespace qorva {
 namespace {
 
-constexpr float CARD_WIDTH = 136, SPACING = 16;
+constexpr float SPACING = 16, SIDE_ROOM = 27;
 
 } // namespace
 
@@ -12,6 +12,7 @@ RelicGrid& RelicGrid::build(Widget& parent, const Place& place, int columns, std
     Widget& well = kit::well(parent, "RelicGrid", place);
     auto& grid = well.add<RelicGrid>();
     grid.columns = columns;
+    grid.cardWidth = std::floor((well.size().x - 2 * SIDE_ROOM + SPACING) / float(columns)) - SPACING;
     grid.scrollView = &kit::list(well, "RelicList", Place::fill(4), Layout::Kind::Grid, SPACING);
     Layout::Rules& rules = grid.scrollView->content().get<Layout>()->rules;
     rules.columns = columns;
@@ -23,7 +24,7 @@ RelicGrid& RelicGrid::build(Widget& parent, const Place& place, int columns, std
 }
 
 Relic& RelicGrid::buildCard(std::string name) {
-    return Relic::build(scrollView->content(), std::move(name), CARD_WIDTH);
+    return Relic::build(scrollView->content(), std::move(name), cardWidth);
 }
 
 } // namespace qorva

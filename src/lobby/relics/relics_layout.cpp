@@ -9,7 +9,7 @@ namespace {
 using namespace theme;
 
 constexpr int COLUMNS = 8;
-constexpr float GRID_PANEL_WIDTH = 1310, BUTTON_HEIGHT = 112;
+constexpr float COLLECTION_SHARE = 0.705f, BUTTON_HEIGHT = 112;
 
 } // namespace
 
@@ -20,12 +20,13 @@ Relics& Relics::build(Widget& parent, MainLobby& lobby) {
     page.back.onClick = [&lobby] { lobby.onRelicsCloseButtonPressed(); };
 
     screen.content = &page.body.addWidget("RelicsContent", Place::fill());
-    Widget& shelf = kit::panel(*screen.content, "Collection", Place::left(GRID_PANEL_WIDTH));
+    Widget& shelf = kit::panel(*screen.content, "Collection", Place::span({0, 0}, {COLLECTION_SHARE, 1}));
     kit::label(shelf, "Heading", Place::top(72, {PADDING + 8, 18}), "Your Collection", HEADING.aligned(anchor::LEFT));
     screen.grid = &RelicGrid::build(shelf, Place::fill({PADDING, 100, PADDING, PADDING}), COLUMNS,
                                     "You have no Relics yet.<br>Find them in the Shop, and in your Daily Rewards.");
     screen.grid->onTouchRelic = screen.handler(&Relics::onTouchRelic);
-    screen.layOutSidePanel(kit::panel(*screen.content, "Details", Place::fill({GRID_PANEL_WIDTH + 24, 0, 0, 0})));
+    screen.layOutSidePanel(
+        kit::panel(*screen.content, "Details", Place::span({COLLECTION_SHARE, 0}, {1, 1}, {24, 0, 0, 0})));
 
     screen.layOutSaleDialog();
     screen.loadingIcon = &buildHiddenSpinner(page.root);
@@ -34,13 +35,11 @@ Relics& Relics::build(Widget& parent, MainLobby& lobby) {
 
 void Relics::layOutSidePanel(Widget& panel) {
     mainDescription = &panel.addWidget("MainDescription", Place::fill(PADDING + 8));
-    kit::image(*mainDescription, "Rays", Place::around(anchor::TOP, {0, -190}, Vec2{420}), kit::icon("rays")).color =
-        TEXT_GOLD.withAlpha(0.6f);
-    kit::image(*mainDescription, "Picture", Place::around(anchor::TOP, {0, -190}, Vec2{250}), kit::icon("relics"));
-    kit::label(*mainDescription, "Text", Place::fill({0, 400, 0, 0}),
+    buildEmblem(*mainDescription, anchor::TOP, {0, -210}, 260, kit::icon("relics"));
+    kit::label(*mainDescription, "Text", Place::fill({0, 420, 0, 30}),
                "Relics make your towers stronger in every battle.<br><br>Tap one to see its bonus or sell it.<br><br>"
                "Tap <color=#FFD95A>two of the same type and level</color> to combine them.",
-               BODY.sized(36).wrapped().aligned(anchor::TOP));
+               BODY.sized(38).wrapped());
 
     oneRelicPanel = &panel.addWidget("OneRelicPanel", Place::fill(PADDING));
     layOutOneRelicPanel(*oneRelicPanel);

@@ -7,17 +7,15 @@
 namespace qorva {
 namespace {
 
-constexpr float DEFAULT_VOLUME = 0.75f, QUIETEST_HEARD = 0.001f;
+constexpr float QUIETEST_HEARD = 0.001f;
 constexpr float TEST_SOUND_PAUSE = 0.2f;
 constexpr float DEVICE_ID_HOLD = 5, LOGGER_HOLD = 15;
 
 } // namespace
 
-void Settings::initVolumes() {
-    for (const Volume* volume : {&soundEffects, &music}) {
-        volume->slider->setValue(preferences().getFloat(volume->name, DEFAULT_VOLUME));
-        volume->apply(volume->slider->value());
-    }
+void Settings::Volume::init(float value) const {
+    slider->setValue(value);
+    apply(slider->value());
 }
 
 void Settings::Volume::apply(float value) const {

@@ -11,8 +11,9 @@ class Settings : public Component {
 public:
     static Settings& build(Widget& parent, MainLobby& lobby);
 
-    /// Sets the mixer and the sliders from the stored preferences.
-    void initVolumes();
+    /// Each sets its slider and the mixer, and stores nothing.
+    void initSoundEffectVolume(float value) const { soundEffects.init(value); }
+    void initMusicVolume(float value) const { music.init(value); }
 
 private:
     /// One slider, with the mixer parameter and the preference of its name.
@@ -23,6 +24,7 @@ private:
         Widget* offIcon = nullptr;
 
         void build(Widget& parent, float top, const char* caption, const std::string& icon);
+        void init(float value) const;
         void apply(float value) const;
         void change(float value) const;
     };

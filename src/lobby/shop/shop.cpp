@@ -67,9 +67,9 @@ bool Shop::takeOffers(const std::vector<ShopRelic>& offers, const std::string& r
     shopData.shopRelics = offers;
     for (size_t position = 0; position < relicCards.size(); ++position)
         relicCards[position].setRelicCardDetails(offers[position]);
-    shopRefresh.set(now, refreshesAt);
+    shopRefreshAt.set(now, refreshesAt);
     // Asked a moment early, the server sends the old offer again and must be asked once more.
-    if (shopRefresh.left().count() > 0)
+    if (shopRefreshAt.left().count() > 0)
         refreshRequested = false;
     return true;
 }
@@ -80,7 +80,7 @@ void Shop::onUpdate() {
 }
 
 void Shop::updateShopRefreshTimer() {
-    const auto timeLeft = shopRefresh.text();
+    const auto timeLeft = shopRefreshAt.text();
     refreshHeader->setText(timeLeft.value_or("loading..."));
     if (!timeLeft && !std::exchange(refreshRequested, true))
         mainLobby->serverComm->refreshShopRelics(handler(&Shop::onRefreshShopRelics),

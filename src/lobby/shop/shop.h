@@ -54,7 +54,7 @@ private:
     ShopData shopData;
     std::string jumpTo;
     TimedCache cache{std::chrono::seconds{180}};
-    Countdown shopRefresh;
+    Countdown shopRefreshAt;
     SecondTicker ticker;
     bool refreshRequested = false;
     ItemType purchaseItemType = ItemType::Relic;

@@ -8,7 +8,7 @@ namespace qorva {
 
 void LeaderBoardPosition::populateData(int position, const TournamentScore& tournamentScore) {
     userId = tournamentScore.userId;
-    place.show(position + 1);
+    place.showPosition(position + 1);
     usernameValue->setText(tournamentScore.username);
     levelValue->setText(culture().grouped(tournamentScore.level));
     scoreValue->setText(culture().grouped(tournamentScore.score));

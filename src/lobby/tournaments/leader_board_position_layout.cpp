@@ -15,7 +15,7 @@ LeaderBoardPosition& LeaderBoardPosition::build(Widget& list, MainLobby& lobby) 
     row.background = RowBackground::build(root, OWN_ROW_CARD);
     row.place = PlaceMark::build(root, Place::left(100, {10, 8}));
     row.levelValue = &buildLevelShield(root, Place::at(anchor::LEFT, {112, 0}, {76, 76}));
-    row.usernameValue = &kit::label(root, "UsernameValue", Place::fill({196, 8, PRIZES_WIDTH + SCORE_WIDTH + 34, 8}),
+    row.usernameValue = &kit::label(root, "UsernameValue", Place::fill({196, 8, PRIZES_WIDTH + SCORE_WIDTH + 44, 8}),
                                     "", VALUE.aligned(anchor::LEFT).verbatim());
     row.scoreValue = &kit::label(root, "ScoreValue", Place::right(SCORE_WIDTH, {PRIZES_WIDTH + 28, 8}), "",
                                  VALUE.sized(40).colored(TEXT_GOLD).aligned(anchor::RIGHT));

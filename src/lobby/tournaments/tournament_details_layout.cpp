@@ -41,7 +41,7 @@ void TournamentDetails::buildRules(Widget& panel) {
 
     figures = TournamentFigures::build(panel, figureCell(0, 0), figureCell(1, 0), figureCell(1, 1));
     levelRestrictionValue = &buildFigure(kit::well(panel, "Levels", figureCell(0, 1)), "LevelRestriction",
-                                         Place::fill({0, 2}), "Level Restriction");
+                                         Place::fill({0, 6}), "Level Restriction");
 
     Widget& entry = kit::row(panel, "JoinButtonContainer", Place::bottom(124, {0, 28}), 14);
     figures.buildEntryFee(entry, Place::sized({170, 120}));

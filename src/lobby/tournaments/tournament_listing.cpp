@@ -17,16 +17,17 @@ std::optional<std::string> levelRangeText(const Tournament& tournament) {
 void TournamentFigures::show(const Tournament& tournament) const {
     numEntriesValue->setText(culture().grouped(tournament.num_players));
     maxEntriesValue->setText(tournament.max_players > 0 ? "Max : " + culture().grouped(tournament.max_players) : "");
+    maxEntriesValue->setActive(tournament.max_players > 0);
     yourRankValue->setText(tournament.their_rank > 0 ? Helper::getPosition(tournament.their_rank) : "-");
     timeLeftValue->setText(tournament.id == TUTORIAL_TOURNAMENT_ID ? "-" : "");
     entryFeeValue->setText(culture().grouped(tournament.entry_fee_gt));
-    entryFeeValue->object().parent()->setActive(tournament.entry_fee_gt > 0);
+    entryFee->setActive(tournament.entry_fee_gt > 0);
 }
 
 void TournamentFigures::clear() const {
     for (Text* text : {numEntriesValue, maxEntriesValue, yourRankValue, timeLeftValue})
         text->setText("");
-    entryFeeValue->object().parent()->setActive(false);
+    entryFee->setActive(false);
 }
 
 void TournamentListing::populateData(const Tournament& tournament, DateTime requestedAt) {

@@ -16,7 +16,7 @@ struct TournamentFigures {
     Text* maxEntriesValue = nullptr;
     Text* yourRankValue = nullptr;
     Text* timeLeftValue = nullptr;
-    /// Its parent widget is shown only when there is a fee.
+    Widget* entryFee = nullptr;
     Text* entryFeeValue = nullptr;
 
     static TournamentFigures build(Widget& parent, const Place& entries, const Place& rank, const Place& timeLeft);

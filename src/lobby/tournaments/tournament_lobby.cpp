@@ -28,7 +28,7 @@ void TournamentLobby::show() {
     startingSystemTime = deviceTime();
     lobbyBypassed = false;
     noTournamentsFound->setActive(false);
-    newPlayerHeader->setActive(false);
+    tournamentListingNewHeader->setActive(false);
     tournamentListings.hideAll();
     loadingIcon->setActive(true);
     mainLobby->serverComm->getTournamentListing(handler(&TournamentLobby::onTournamentListingLoaded),
@@ -60,7 +60,7 @@ void TournamentLobby::showTournaments(std::vector<Tournament> tournaments) {
         tournaments.insert(tournaments.begin(), std::move(tutorial));
     std::erase_if(tournaments, isOutsidePlayersLevel);
 
-    newPlayerHeader->setActive(isBeginner());
+    tournamentListingNewHeader->setActive(isBeginner());
     tournamentListings.show(tournaments, [this](TournamentListing& row, const Tournament& tournament, int) {
         row.populateData(tournament, startingSystemTime);
     });

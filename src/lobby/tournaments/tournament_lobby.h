@@ -29,7 +29,7 @@ private:
 
     MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
-    Widget* newPlayerHeader = nullptr;
+    Widget* tournamentListingNewHeader = nullptr;
     Widget* noTournamentsFound = nullptr;
     ScrollView* listing = nullptr;
 

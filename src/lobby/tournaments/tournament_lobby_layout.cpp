@@ -29,7 +29,7 @@ TournamentLobby& TournamentLobby::build(Widget& parent, MainLobby& lobby) {
     Widget& panel = kit::panel(page.body, "Panel", Place::fill());
     screen.listing = &kit::list(panel, "TournListing", Place::fill({6, 14}));
     Widget& rows = screen.listing->content();
-    screen.newPlayerHeader = &buildNewPlayerHeader(rows);
+    screen.tournamentListingNewHeader = &buildNewPlayerHeader(rows);
     screen.tournamentListings.create(
         "Tourn", FIRST_ROWS, [&]() -> auto& { return TournamentListing::build(rows, lobby); });
     screen.noTournamentsFound = &buildEmptyNote(panel, "NoTournamentsFound", kit::icon("trophy"),

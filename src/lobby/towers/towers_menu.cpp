@@ -72,6 +72,10 @@ void TowersMenu::displayTowerInfo() {
     levelUpRoutine.stop();
     displayTowerMainDetails();
     towerImage->sprite = towerPortrait(currentTowerId);
+    displayRelics();
+}
+
+void TowersMenu::displayRelics() {
     for (int pos = 0; pos < RELIC_SLOTS; ++pos)
         setRelicDetails(pos);
 }

@@ -41,6 +41,7 @@ private:
     void displayTowerInfo();
     void displayTowerMainDetails();
     void displayExperience(float earned, int span);
+    void displayRelics();
     void setRelicDetails(int pos);
     void updateBonusStats();
     void showBonusStatsTooltip();
