@@ -23,8 +23,7 @@ struct Page {
     Widget& body;
 
     /// Hidden until it is opened.
-    static Page build(Widget& parent, std::string name, std::string title, Color skyTop = theme::SKY_TOP,
-                      Color skyBottom = theme::SKY_BOTTOM);
+    static Page build(Widget& parent, std::string name, std::string title);
 };
 
 /// What a list shows in place of its rows: a picture over a line of text. Hidden at first.

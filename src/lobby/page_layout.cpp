@@ -14,10 +14,10 @@ constexpr float NOTCH_SHARE = 0.8f;
 
 Place topBar::cornerButton() { return Place::at(anchor::TOP_RIGHT, {-MARGIN, -INSET}, {CORNER_WIDTH, ITEM_HEIGHT}); }
 
-Page Page::build(Widget& parent, std::string name, std::string title, Color skyTop, Color skyBottom) {
+Page Page::build(Widget& parent, std::string name, std::string title) {
     using namespace topBar;
     Widget& root = parent.addWidget(std::move(name), Place::fill());
-    kit::sky(root, skyTop, skyBottom);
+    kit::sky(root);
 
     const Insets besideBar{MARGIN + PLAYER_WIDTH + GAP, INSET, MARGIN + CORNER_WIDTH + CURRENCIES_WIDTH + 2 * GAP, 0};
     Text& heading = kit::label(root, "Title", Place::top(ITEM_HEIGHT, besideBar), std::move(title), TITLE.sized(68));

@@ -50,7 +50,7 @@ void ChangeUsernamePanel::buildWelcome() {
     const kit::Dialog frame = kit::dialog(widget(), "SuccessPopup", POPUP, "You're In!");
     successPopup = &frame.panel;
     successPopupMessage = &kit::label(frame.body, "SuccessPopupMessage", Place::top(230, {30, 0}), "",
-                                      TITLE.colored(TEXT_GOLD).wrapped().verbatim());
+                                      TITLE.sized(54).colored(TEXT_GOLD).wrapped().verbatim());
     kit::button(frame.body, "WootButton", BUTTON, "Woot!", kit::Tone::Green,
                 handler(&ChangeUsernamePanel::onUsernameWootButton));
 }
