@@ -6,6 +6,7 @@
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 namespace qorva {
 namespace {
@@ -44,6 +45,10 @@ TEST_F(RenderTest, DrawsTheWorldInstancedUnderAClippedFadedInterfaceBetweenBars)
     window.alpha = 0.5f;
     kit::shape(window, "Wide", Place::fill(-200), {GREEN});
 
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver never frees some of its tables.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     Window display{Window::Mode::OffScreen, {192, 148}};
     const Bitmap picture = display.capture(engine());
     const auto at = [&](Vec2 point) { return picture.at(int(point.x / 10), int(point.y / 10) + 20); };

@@ -8,6 +8,7 @@
 #include <langinfo.h>
 
 #include <clocale>
+#include <utility>
 
 namespace qorva {
 namespace {
