@@ -39,11 +39,11 @@ void PlaygroundUI::onStart() {
 bool PlaygroundUI::installMap() {
     const std::optional<PlayerMap>& map = dataStore().playerMap;
     if (!map) {
-        battle.config = configUsingDefaults();
+        battle.config = initializeConfigUsingDefaults();
         onChangesMade();
         return true;
     }
-    battle.config = configUsingPlayerMap(*map);
+    battle.config = initializeConfigUsingPlayerMap(*map);
     mapId = map->id;
     settingsPanel->settings = MapSettings::of(*map);
     mapNameInput->setText(map->description);
