@@ -2,12 +2,12 @@
 
 #include "core/records/player_map.h"
 
-// The editor plays no battle, so of a configuration it fills in only the map and the camera's limit.
+// The battle configuration that the editor works on. It plays no battle, so towers, waves and abilities stay empty.
 namespace qorva {
 
-Config configUsingPlayerMap(const PlayerMap& map);
+Config initializeConfigUsingPlayerMap(const PlayerMap& map);
 
-/// A square of ground in the middle of an empty grid.
-Config configUsingDefaults();
+/// A square of ground in the middle of an empty grid, with a new map's rules.
+Config initializeConfigUsingDefaults();
 
 } // namespace qorva

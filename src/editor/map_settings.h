@@ -30,9 +30,10 @@ struct MapSettings {
     static MapSettings of(const PlayerMap& map);
 };
 
-/// A setting with a plus and a minus button, whose actions are "inc" and "dec" before its name.
+/// A setting with a plus and a minus button, each of which runs a named action.
 struct NumberSetting {
-    const char* name;
+    const char* increase;
+    const char* decrease;
     const char* label;
     const char* icon;
     int lowest = 0, highest = 0;
@@ -48,15 +49,20 @@ struct NumberSetting {
 };
 
 inline constexpr std::array<NumberSetting, 9> NUMBER_SETTINGS{{
-    {"NumberOfWaves", "Waves", "flag", 1, 200, &MapSettings::numberOfWaves},
-    {"NumberOfLives", "Lives", "heart", 1, 200, &MapSettings::numberOfLives},
-    {"InitialGold", "Starting Gold", "gold", 5, 5000, &MapSettings::initialGold},
-    {"EnemyDifficulty", "Enemy Strength", "enemies", 0, 19, &MapSettings::enemyDifficulty},
-    {"MapDifficulty", "Map Difficulty", "tool_ground", 0, 5, &MapSettings::mapDifficulty, nullptr, true},
-    {"InitialArcaneShards", "Starting Shards", "shard", 0, 1000, &MapSettings::initialArcaneShards},
-    {"TimeBeforeFirstWave", "Seconds Before First Wave", "hourglass", 0, 600, &MapSettings::timeBeforeFirstWave},
-    {"InitialSellTime", "Seconds For First Sale", "sell", 0, 60, nullptr, &MapSettings::initialSellTime},
-    {"SellTimeIncrement", "Seconds Added Per Sale", "clock", 0, 60, nullptr, &MapSettings::sellTimeIncrement},
+    {"incNumberOfWaves", "decNumberOfWaves", "Waves", "flag", 1, 200, &MapSettings::numberOfWaves},
+    {"incNumberOfLives", "decNumberOfLives", "Lives", "heart", 1, 200, &MapSettings::numberOfLives},
+    {"incInitialGold", "decInitialGold", "Starting Gold", "gold", 5, 5000, &MapSettings::initialGold},
+    {"incEnemyDifficulty", "decEnemyDifficulty", "Enemy Strength", "enemies", 0, 19, &MapSettings::enemyDifficulty},
+    {"incMapDifficulty", "decMapDifficulty", "Map Difficulty", "tool_ground", 0, 5, &MapSettings::mapDifficulty,
+     nullptr, true},
+    {"incInitialArcaneShards", "decInitialArcaneShards", "Starting Shards", "shard", 0, 1000,
+     &MapSettings::initialArcaneShards},
+    {"incTimeBeforeFirstWave", "decTimeBeforeFirstWave", "Seconds Before First Wave", "hourglass", 0, 600,
+     &MapSettings::timeBeforeFirstWave},
+    {"incInitialSellTime", "decInitialSellTime", "Seconds For First Sale", "sell", 0, 60, nullptr,
+     &MapSettings::initialSellTime},
+    {"incSellTimeIncrement", "decSellTimeIncrement", "Seconds Added Per Sale", "clock", 0, 60, nullptr,
+     &MapSettings::sellTimeIncrement},
 }};
 
 } // namespace qorva

@@ -39,11 +39,11 @@ void PlaygroundUI::onStart() {
 bool PlaygroundUI::installMap() {
     const std::optional<PlayerMap>& map = dataStore().playerMap;
     if (!map) {
-        battle.config = configUsingDefaults();
+        battle.config = initializeConfigUsingDefaults();
         onChangesMade();
         return true;
     }
-    battle.config = configUsingPlayerMap(*map);
+    battle.config = initializeConfigUsingPlayerMap(*map);
     mapId = map->id;
     settingsPanel->settings = MapSettings::of(*map);
     mapNameInput->setText(map->description);
@@ -69,6 +69,7 @@ void PlaygroundUI::handleOneFinger(const Touch& touch) {
     CameraRig& rig = *battle.cameraRig;
     const std::optional<Vec3> point = rig.followFinger(touch);
     if (touch.phase == TouchPhase::Ended) {
+        editing.endStroke();
         rig.liftFinger();
         buildMode.reset();
         showTool();
@@ -83,9 +84,9 @@ void PlaygroundUI::handleOneFinger(const Touch& touch) {
 void PlaygroundUI::paint(GridPosition cell) {
     constexpr std::array OPERATIONS{&MapEditing::addGroundTileIfAllowed, &MapEditing::eraseTile,
                                     &MapEditing::addSpawnTileIfAllowed, &MapEditing::addGoalTileIfAllowed};
-    if (!(editing.*OPERATIONS[size_t(buildMode.value())])(cell))
-        return;
-    onChangesMade();
+    if ((editing.*OPERATIONS[size_t(buildMode.value())])(cell))
+        onChangesMade();
+    // On every frame of the stroke, changed or not.
     refreshPaths();
 }
 

@@ -2,7 +2,7 @@
 
 #include "art/kit.h"
 #include "battle/battle_scene.h"
-#include "editor/map_editing.h"
+#include "battle/map/map_editing.h"
 
 namespace qorva {
 
@@ -15,6 +15,14 @@ public:
     /// Hidden until it takes the scene over.
     static PlaygroundUI& build(BattleScene& scene);
     explicit PlaygroundUI(BattleScene& scene) : BattlePart(scene), editing(*scene.mapManager, *scene.audioManager) {}
+
+    /// The saved map string: the map's own, with 10 + i on spawn point i and then 3 on every exit.
+    static std::string updateMapWithStartPositions(const std::string& mapString,
+                                                   const std::vector<GridPosition>& startPositions, int gridHeight,
+                                                   int gridWidth);
+    static std::string updateMapWithEndPositions(const std::string& mapString,
+                                                 const std::vector<GridPosition>& endPositions, int gridHeight,
+                                                 int gridWidth);
 
     void takeOverScene() override { setActive(true); }
     void onLobbyLoadScreenDoneFading() override;

@@ -7,15 +7,45 @@
 #include "editor/settings_panel.h"
 #include "engine/scene/tween.h"
 
+#include <sstream>
+
 // Saving a map, and the two ways out of the editor that depend on it.
 namespace qorva {
 namespace {
 
 constexpr float NOTICE_FADE = 0.2f, NOTICE_STAY = 3;
+constexpr int FIRST_SPAWN_CODE = 10, EXIT_CODE = 3;
 
 std::string joined(const std::vector<int>& numbers) { return fmt::to_string(fmt::join(numbers, ",")); }
 
+/// Gives each of the cells, in order, its code, counting up from `firstCode` by `step`.
+std::string withCodes(const std::string& mapString, const std::vector<GridPosition>& cells, int gridHeight,
+                      int gridWidth, int firstCode, int step) {
+    std::vector<std::string> codes;
+    std::istringstream text{mapString};
+    for (std::string code; std::getline(text, code, ',');)
+        codes.push_back(code);
+    int code = firstCode;
+    for (const GridPosition cell : cells) {
+        codes.at(size_t(cell.col + gridWidth * (gridHeight - 1 - cell.row))) = std::to_string(code);
+        code += step;
+    }
+    return fmt::to_string(fmt::join(codes, ","));
+}
+
 } // namespace
+
+std::string PlaygroundUI::updateMapWithStartPositions(const std::string& mapString,
+                                                      const std::vector<GridPosition>& startPositions, int gridHeight,
+                                                      int gridWidth) {
+    return withCodes(mapString, startPositions, gridHeight, gridWidth, FIRST_SPAWN_CODE, 1);
+}
+
+std::string PlaygroundUI::updateMapWithEndPositions(const std::string& mapString,
+                                                    const std::vector<GridPosition>& endPositions, int gridHeight,
+                                                    int gridWidth) {
+    return withCodes(mapString, endPositions, gridHeight, gridWidth, EXIT_CODE, 0);
+}
 
 bool PlaygroundUI::hasSpawnAndExit() const {
     return !battle.config.startPositions.empty() && !battle.config.endPositions.empty();
@@ -46,10 +76,15 @@ void PlaygroundUI::doActualSave() {
     onMapNameChanged();
     battle.loadingIcon->setActive(true);
 
+    const Config& config = battle.config;
+    const std::string mapData =
+        updateMapWithEndPositions(updateMapWithStartPositions(editing.generateMapString(), config.startPositions,
+                                                              config.gridHeight, config.gridWidth),
+                                  config.endPositions, config.gridHeight, config.gridWidth);
     const MapSettings& rules = settingsPanel->settings;
     const MapUpload upload{.mapId = mapId,
                            .mapName = mapNameInput->text(),
-                           .mapData = editing.generateMapString(),
+                           .mapData = mapData,
                            .numWaves = rules.numberOfWaves,
                            .difficulty = rules.enemyDifficulty,
                            .mapDifficulty = rules.mapDifficulty,

@@ -43,11 +43,13 @@ Routine SettingsPanel::Hold(std::string action) {
     }
 }
 
+// An unknown action does nothing.
 void SettingsPanel::ExecuteAction(const std::string& action) {
-    for (const NumberSetting& setting : NUMBER_SETTINGS)
-        for (const auto& [verb, direction] : {std::pair{"inc", 1}, {"dec", -1}})
-            if (action == std::string{verb} + setting.name && setting.step(settings, direction))
-                audioManager->Play(GameAudio::EMPTY_CLICK);
+    for (const NumberSetting& setting : NUMBER_SETTINGS) {
+        const int direction = action == setting.increase ? 1 : action == setting.decrease ? -1 : 0;
+        if (direction != 0 && setting.step(settings, direction))
+            audioManager->Play(GameAudio::EMPTY_CLICK);
+    }
     refresh();
 }
 

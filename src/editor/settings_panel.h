@@ -27,14 +27,18 @@ private:
     };
 
     void buildNumber(Widget& parent, size_t index);
-    void buildChoice(Widget& parent, Choice& choice, const std::string& kind, Sprite (*picture)(int), std::string title,
-                     std::string warning);
+    void buildChoice(Widget& parent, Choice& choice, void (SettingsPanel::*onChosen)(int), const std::string& kind,
+                     Sprite (*picture)(int), std::string title, std::string warning);
 
     void OnButtonPressStart(const std::string& action);
     void OnButtonPressEnd() { holdRoutine.stop(); }
     Routine Hold(std::string action);
     void ExecuteAction(const std::string& action);
+    void onUseGameUpgradesToggle(bool on) { onToggled(&MapSettings::useGameUpgrades, on); }
+    void onUseRelicUpgradesToggle(bool on) { onToggled(&MapSettings::useRelicUpgrades, on); }
     void onToggled(bool MapSettings::*flag, bool on);
+    void onTowerSelected(int towerId) { onSelected(towers, towerId); }
+    void onArcaneAbilitySelected(int arcaneAbilityId) { onSelected(abilities, arcaneAbilityId); }
     void onSelected(Choice& choice, int id);
     void refresh();
 

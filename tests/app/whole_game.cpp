@@ -19,7 +19,7 @@ constexpr std::array WAYS_OUT{
     "Back To Lobby", "Back To Arcade", "Back To Playground", "Give Up", "#PauseButton", "Quit",   "Submit"};
 
 std::string sampleMapString() {
-    std::vector<int> codes = configUsingDefaults().mapData;
+    std::vector<int> codes = initializeConfigUsingDefaults().mapData;
     codes[10 + 32 * 16] = 10;
     codes[21 + 32 * 16] = 3;
     return fmt::to_string(fmt::join(codes, ","));

@@ -1,4 +1,5 @@
 #include "battle/battle_fixture.h"
+#include "battle/map/map_editing.h"
 
 #include <gmock/gmock.h>
 
@@ -119,6 +120,24 @@ TEST_F(MapTest, EveryGroundCellIsTurfedAndUnderpinnedButOnlyTheEdgeShowsRock) {
     map.visuals().clearRocksUnderTiles(3, 2);
     map.visuals().addRocksUnderTiles();
     expectEachCoveredOnce();
+}
+
+TEST_F(MapTest, TheMapStringGivesEveryCodeFromTheTopRowDown) {
+    const struct {
+        int width, height;
+        std::vector<int> codes;
+        const char* expected;
+    } cases[] = {
+        {3, 2, {1, 1, 1, 1, 0, 1}, "1,0,1,1,1,1"},
+        {4, 1, {1, 0, 0, 1}, "1,0,0,1"},
+        {2, 3, {1, 1, 1, 0, 0, 1}, "0,1,1,0,1,1"},
+    };
+    openMap({"S.E"});
+    for (const auto& [width, height, codes, expected] : cases) {
+        Config grid{.mapData = codes, .gridWidth = width, .gridHeight = height};
+        battle->mapManager->init(grid);
+        EXPECT_EQ(MapEditing(*battle->mapManager, *battle->audioManager).generateMapString(), expected);
+    }
 }
 
 } // namespace

@@ -77,6 +77,23 @@ TEST_F(EditorTest, AToolPaintsOneStrokeWhichIsOneUndoStep) {
     EXPECT_FALSE(battle->mapManager->visuals().at(26, 15).groundTile);
 }
 
+TEST(SavedMapString, NumbersTheSpawnPointsInOrderAndMarksTheExits) {
+    const std::string rock = fmt::to_string(fmt::join(std::vector(32 * 32, 1), ","));
+    const std::string saved = PlaygroundUI::updateMapWithEndPositions(
+        PlaygroundUI::updateMapWithStartPositions(rock, {{2, 0}, {5, 31}}, 32, 32), {{3, 3}, {31, 31}}, 32, 32);
+    std::vector<std::string> codes;
+    std::istringstream text{saved};
+    for (std::string code; std::getline(text, code, ',');)
+        codes.push_back(code);
+    ASSERT_EQ(codes.size(), 1024u);
+    EXPECT_THAT((std::array{codes[994], codes[5], codes[3 + 32 * 28], codes[31], codes[993]}),
+                ElementsAre("10", "11", "3", "3", "1"));
+
+    const std::string small = "1,0,1,1,1,1";
+    EXPECT_EQ(PlaygroundUI::updateMapWithStartPositions(small, {{1, 1}}, 2, 3), "1,10,1,1,1,1");
+    EXPECT_EQ(PlaygroundUI::updateMapWithEndPositions(small, {{1, 0}}, 2, 3), "1,0,1,1,3,1");
+}
+
 TEST_F(EditorTest, TheRingAndPointlessEditsAreRefusedAndUndoReachesBackAHundredSteps) {
     openCorridor();
     MapEditing editing{*battle->mapManager, *battle->audioManager};

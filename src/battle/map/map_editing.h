@@ -7,7 +7,7 @@
 
 namespace qorva {
 
-/// Changes a map cell by cell, keeping its codes, its spawn points and exits and its island in step.
+/// The editor's changes to a map, cell by cell, keeping its codes, its spawn points and exits and its island in step.
 class MapEditing {
 public:
     static constexpr size_t MAX_UNDOS = 100;
@@ -24,7 +24,7 @@ public:
     void endStroke() { shouldSaveCurrentState = true; }
     void undoLastAction();
 
-    /// Every cell's code from the top row down, joined by ",": 10 + i for spawn point i and 3 for an exit.
+    /// Every cell's tile code from the top row down, joined by ",".
     std::string generateMapString() const;
 
 private:
@@ -40,7 +40,8 @@ private:
 
     /// Makes the cell plain ground or rock.
     void repaint(GridPosition cell, int code);
-    void removeStartOrEndTiles(GridPosition cell);
+    /// Takes away a spawn or exit marker and, with `removeItem`, its entry in the configuration.
+    void removeStartOrEndTiles(GridPosition cell, bool removeItem);
     void rebuildAround(GridPosition cell);
     void saveCurrentState();
     void playVaried(int sound, float volume);

@@ -1,11 +1,10 @@
-#include "editor/map_editing.h"
+#include "battle/map/map_editing.h"
 
 #include "core/records/tables.h"
 
 namespace qorva {
 namespace {
 
-constexpr int FIRST_SPAWN_CODE = 10, EXIT_CODE = 3;
 constexpr float BUILD_VOLUME = 0.4f, ERASE_VOLUME = 0.25f, UNDO_VOLUME = 0.75f;
 
 } // namespace
@@ -16,9 +15,9 @@ bool MapEditing::isEditable(GridPosition cell) const {
            cell.row < map.config().gridHeight - 1;
 }
 
-bool MapEditing::isSpawn(GridPosition cell) const { return std::ranges::count(map.config().startPositions, cell) > 0; }
+bool MapEditing::isSpawn(GridPosition cell) const { return map.visuals().at(cell.col, cell.row).startTile != nullptr; }
 
-bool MapEditing::isGoal(GridPosition cell) const { return std::ranges::count(map.config().endPositions, cell) > 0; }
+bool MapEditing::isGoal(GridPosition cell) const { return map.visuals().at(cell.col, cell.row).endTile != nullptr; }
 
 bool MapEditing::addGroundTileIfAllowed(GridPosition cell) {
     if (!isEditable(cell) || (codeAt(cell) == TileCode::GROUND && !isSpawn(cell) && !isGoal(cell)))
@@ -63,14 +62,22 @@ void MapEditing::repaint(GridPosition cell, int code) {
         playVaried(GameAudio::SELL_TOWER, ERASE_VOLUME);
     if (std::exchange(shouldSaveCurrentState, false))
         saveCurrentState();
-    removeStartOrEndTiles(cell);
-    map.tile(cell.col, cell.row) = {cell.col, cell.row, code};
+    removeStartOrEndTiles(cell, true);
+    map.tile(cell.col, cell.row).type = code;
 }
 
-void MapEditing::removeStartOrEndTiles(GridPosition cell) {
+void MapEditing::removeStartOrEndTiles(GridPosition cell, bool removeItem) {
+    const auto removeFirst = [&](std::vector<GridPosition>& ends) {
+        if (const auto found = std::ranges::find(ends, cell); removeItem && found != ends.end())
+            ends.erase(found);
+    };
+    if (isSpawn(cell))
+        removeFirst(map.config().startPositions);
+    if (isGoal(cell))
+        removeFirst(map.config().endPositions);
+    // The path update marks spawn points as well as exits.
+    map.tile(cell.col, cell.row).isExit = false;
     map.visuals().removeMarkers(cell.col, cell.row);
-    std::erase(map.config().startPositions, cell);
-    std::erase(map.config().endPositions, cell);
 }
 
 void MapEditing::rebuildAround(GridPosition cell) {
@@ -103,7 +110,7 @@ void MapEditing::undoLastAction() {
     for (int row = 0; row < config.gridHeight; ++row) {
         for (int col = 0; col < config.gridWidth; ++col) {
             island.clearGroundAndGrassTiles(col, row);
-            island.removeMarkers(col, row);
+            removeStartOrEndTiles({col, row}, false);
             island.clearRocksUnderTiles(col, row);
             map.tile(col, row) = {col, row, snapshot.codes[size_t(col + row * config.gridWidth)]};
         }
@@ -121,15 +128,6 @@ std::string MapEditing::generateMapString() const {
     for (int row = config.gridHeight - 1; row >= 0; --row)
         for (int col = 0; col < config.gridWidth; ++col)
             codes.push_back(codeAt({col, row}));
-
-    const auto codeOf = [&](GridPosition cell) -> int& {
-        return codes[size_t(cell.col + config.gridWidth * (config.gridHeight - 1 - cell.row))];
-    };
-    int spawnCode = FIRST_SPAWN_CODE;
-    for (const GridPosition spawn : config.startPositions)
-        codeOf(spawn) = spawnCode++;
-    for (const GridPosition exit : config.endPositions)
-        codeOf(exit) = EXIT_CODE;
     return fmt::to_string(fmt::join(codes, ","));
 }
 
