@@ -73,10 +73,13 @@ void Arcade::onArcadeData400() {
 void Arcade::onDifficultyChanged(int difficulty) {
     updateZoneData();
     colorTransitionRoutine.stop();
+    colorTransitionRoutine = start(TransitionBackgroundColor(difficulty));
+}
+
+Routine Arcade::TransitionBackgroundColor(int difficulty) {
     const Color from = backgroundColor;
     const Color to = difficulty >= 0 && difficulty < DIFFICULTIES ? BACKGROUND_COLORS[size_t(difficulty)] : from;
-    colorTransitionRoutine =
-        start(tween(TINT_SECONDS, [this, from, to](float t) { tintBackground(blend(from, to, t)); }));
+    co_await tween(TINT_SECONDS, [this, from, to](float t) { tintBackground(blend(from, to, t)); });
 }
 
 void Arcade::updateZoneData() {
@@ -100,6 +103,8 @@ void Arcade::updateZoneData() {
 }
 
 void Arcade::onClickedZone(int zoneNumber) {
+    if (isBusy)
+        return;
     mainLobby->click();
     DataManager& data = dataStore();
     data.currentArcadeZoneIndex = getZoneIndexForCurrentDifficulty(zoneNumber);

@@ -61,6 +61,7 @@ private:
 
     Routine SlideInStageDetails(Widget* panel);
     Routine SlideOutStageDetails(Widget* panel);
+    Routine TransitionBackgroundColor(int difficulty);
     void slidePanel(Widget& panel, float openness);
     void tintBackground(Color color);
     static Sprite zoneImage(size_t position);

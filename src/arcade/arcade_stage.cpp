@@ -19,7 +19,7 @@ void ArcadeStage::init(const Stage& stage, int totalStages, bool isUnlocked) {
     invitation->setActive(isUnlocked && !reached);
 
     pathRight->setActive(stageNumber < totalStages);
-    pathRight->alpha = reached ? SideStage::DARK_LINE : SideStage::LIGHT_LINE;
+    pathRight->alpha = reached ? SideStage::darkLine : SideStage::lightLine;
     for (const Side which : {Side::Top, Side::Bottom})
         side(which).setPrize(SideReward::of(stage, which), reached);
 }
@@ -43,7 +43,7 @@ Routine ArcadeStage::AnimateResults(Stage stage) {
         start(topStage.ActivateSideStage());
         start(bottomStage.ActivateSideStage());
         arcade->unlockNextStage(stageNumber);
-        co_await fade(pathRight, SideStage::LIGHT_LINE, SideStage::DARK_LINE, FADE_SECONDS);
+        co_await fade(pathRight, SideStage::lightLine, SideStage::darkLine, FADE_SECONDS);
     }
     arcade->handOverPrizes();
 }

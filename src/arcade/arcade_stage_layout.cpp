@@ -52,7 +52,7 @@ SideStage SideStage::build(Widget& node, Side side, kit::Action onClick) {
     made.stage = &made.root->addWidget(node.parent()->name + (side == Side::Top ? "Top" : "Bottom"), tile);
 
     made.grayIcon = &kit::button(*made.stage, "Gray", Place::fill(), "", kit::Tone::Slate, {}).addIcon({});
-    made.grayIcon->color = {0.42f, 0.5f, 0.66f, 0.8f};
+    made.grayIcon->color = WHITE.withAlpha(0.75f);
     made.colored = &kit::button(*made.stage, "Colored", Place::fill(), "", kit::Tone::Gold, std::move(onClick));
     made.icon = &made.colored->addIcon({});
     made.checkmark = &kit::image(*made.root, "Checkmark", tile, kit::icon("check")).widget();
@@ -60,7 +60,8 @@ SideStage SideStage::build(Widget& node, Side side, kit::Action onClick) {
 }
 
 void SideStage::showType(const SideReward& reward) const {
-    icon->sprite = grayIcon->sprite = reward.picture();
+    icon->sprite = reward.picture();
+    grayIcon->sprite = greySprite(icon->sprite);
     if (!icon->sprite)
         throw std::invalid_argument("Arcade Stage : Cannot find reward type");
     colored->setTone(reward.type == SideReward::GEMS ? kit::Tone::Purple : kit::Tone::Gold);

@@ -142,6 +142,11 @@ Routine GameOverScreenArcade::FadeInScreenContent(ArcadeGameResultsResponse resu
     mainContent->setActive(true);
     co_await fade(mainContent, 0, 1, CONTENT_FADE_SECONDS);
     setBusy(false);
+    co_await ShowStars(std::move(results));
+}
+
+// The buttons stay as they are afterwards: a gem purchase may be out, and a second tap would buy twice.
+Routine GameOverScreenArcade::ShowStars(ArcadeGameResultsResponse results) {
     co_await seconds(PAUSE_BEFORE_STARS);
     co_await ShowStar(&goals[0], results.star1);
     co_await ShowStar(&goals[1], results.star2);

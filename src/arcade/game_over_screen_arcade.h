@@ -33,6 +33,7 @@ private:
 
     Routine FadeInScreen();
     Routine FadeInScreenContent(ArcadeGameResultsResponse results);
+    Routine ShowStars(ArcadeGameResultsResponse results);
     Routine ShowStar(const Goal* goal, StarResult result);
     void displayGameStats();
     void setBusy(bool busy);

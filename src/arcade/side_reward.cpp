@@ -22,7 +22,7 @@ void SideStage::setPrize(const SideReward& reward, bool reached) const {
         return;
     showType(reward);
     colored->widget().alpha = reached ? 1 : 0;
-    path->alpha = reached && !reward.collected ? DARK_LINE : LIGHT_LINE;
+    path->alpha = reached && !reward.collected ? darkLine : lightLine;
     stage->alpha = reward.collected ? COLLECTED_OPACITY : 1;
     checkmark->alpha = reward.collected ? 1 : 0;
 }
@@ -30,7 +30,7 @@ void SideStage::setPrize(const SideReward& reward, bool reached) const {
 Routine SideStage::ActivateSideStage() const {
     return tween(SIDE_FADE_SECONDS, [this](float t) {
         colored->widget().alpha = t;
-        path->alpha = blend(LIGHT_LINE, DARK_LINE, t);
+        path->alpha = blend(lightLine, darkLine, t);
     });
 }
 
@@ -38,7 +38,7 @@ Routine SideStage::DeactivateSideStage() const {
     return tween(SIDE_FADE_SECONDS, [this](float t) {
         stage->alpha = blend(1.f, JUST_COLLECTED_OPACITY, t);
         checkmark->alpha = t;
-        path->alpha = blend(DARK_LINE, LIGHT_LINE, t);
+        path->alpha = blend(darkLine, lightLine, t);
     });
 }
 

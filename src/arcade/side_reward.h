@@ -20,7 +20,7 @@ struct SideReward {
 /// A side reward on the path, with the line that leads to it.
 class SideStage {
 public:
-    static constexpr float LIGHT_LINE = 0.65f, DARK_LINE = 1;
+    static constexpr float lightLine = 0.65f, darkLine = 1;
 
     /// Around the middle of `node`.
     static SideStage build(Widget& node, Side side, kit::Action onClick);

@@ -61,6 +61,16 @@ TEST_F(RenderTest, DrawsTheWorldInstancedUnderAClippedFadedInterfaceBetweenBars)
     EXPECT_THAT(encodePng(picture), testing::StartsWith("\x89PNG"));
 }
 
+TEST(GreySprite, KeepsShapeAndBrightnessAndDropsTheColour) {
+    Bitmap coloured{2, 1};
+    coloured.at(0, 0) = Pixel::from(RED);
+    coloured.at(1, 0) = Pixel::from(GREEN.withAlpha(0.5f));
+    const Bitmap grey = greySprite(pointFilteredSprite(coloured))->paint(2, 1);
+    EXPECT_EQ(grey.at(0, 0), (Pixel{76, 76, 76, 255}));
+    EXPECT_EQ(grey.at(1, 0), (Pixel{75, 75, 75, 128}));
+    EXPECT_EQ(greySprite(nullptr), nullptr);
+}
+
 TEST_F(RenderTest, AnEmitterKeepsToItsRate) {
     auto& emitter = scene().world.addChild("Sparks").add<ParticleEmitter>(
         cube(RED), [] { return ParticleEmitter::Particle{.lifetime = 2}; });

@@ -68,6 +68,27 @@ private:
     Bitmap source;
 };
 
+/// Another picture without its colours, as for what cannot be had yet.
+class GreyPicture : public Picture {
+public:
+    explicit GreyPicture(Sprite coloured) : source(std::move(coloured)) {}
+
+    float aspect() const override { return source->aspect(); }
+
+    Bitmap paint(int width, int height) const override {
+        Bitmap bitmap = source->paint(width, height);
+        for (Pixel& pixel : bitmap.pixels) {
+            // Rec. 601 luma, in whole numbers; premultiplied colour stays within alpha.
+            const auto luma = uint8_t((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
+            pixel.r = pixel.g = pixel.b = luma;
+        }
+        return bitmap;
+    }
+
+private:
+    Sprite source;
+};
+
 } // namespace
 
 Picture::Picture() : id(++picturesMade) {}
@@ -81,6 +102,16 @@ Sprite svgSprite(const std::string& name) {
 }
 
 Sprite pointFilteredSprite(Bitmap bitmap) { return std::make_shared<PointFilteredPicture>(std::move(bitmap)); }
+
+Sprite greySprite(Sprite coloured) {
+    static std::map<uint64_t, Sprite> made;
+    if (!coloured)
+        return {};
+    Sprite& grey = made[coloured->id];
+    if (!grey)
+        grey = std::make_shared<GreyPicture>(std::move(coloured));
+    return grey;
+}
 
 std::string encodePng(const Bitmap& bitmap) {
     const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32),

@@ -29,4 +29,7 @@ Sprite svgSprite(const std::string& name);
 /// A bitmap whose pixels stay hard-edged squares when enlarged.
 Sprite pointFilteredSprite(Bitmap bitmap);
 
+/// The same picture in shades of grey; null for null.
+Sprite greySprite(Sprite coloured);
+
 } // namespace qorva
