@@ -51,6 +51,9 @@ struct EditorTest : testing::Test, EditorFixture {
 TEST_F(EditorTest, AToolPaintsOneStrokeWhichIsOneUndoStep) {
     openEditor();
     tap("Ground");
+    // A stroke that starts on the controls neither paints nor uses up the tool.
+    drag("#LeftPanel", "cell:24,15");
+    EXPECT_EQ(codeAt(24, 15), TileCode::ROCK);
     EXPECT_TRUE(sees("raise ground"));
     drag("cell:23,15", "cell:26,15");
     EXPECT_THAT((std::array{codeAt(23, 15), codeAt(26, 15), codeAt(27, 15)}), ElementsAre(0, 0, 1));
