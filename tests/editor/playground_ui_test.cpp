@@ -102,8 +102,14 @@ TEST_F(EditorTest, TheRingAndPointlessEditsAreRefusedAndUndoReachesBackAHundredS
     MapEditing editing{*battle->mapManager, *battle->audioManager};
     EXPECT_FALSE(editing.addGroundTileIfAllowed({0, 1}) || editing.addSpawnTileIfAllowed({2, 7}) ||
                  editing.eraseTile({-5, 99}) || editing.addGroundTileIfAllowed({2, 6}) ||
-                 editing.addSpawnTileIfAllowed({1, 6}) || editing.addGoalTileIfAllowed({3, 6}));
-    EXPECT_EQ(timesPlayed(GameAudio::BUILD_TOWER), 0);
+                 editing.addSpawnTileIfAllowed({1, 6}) || editing.addGoalTileIfAllowed({3, 6}) ||
+                 editing.eraseTile({2, 5}));
+    EXPECT_EQ(timesPlayed(GameAudio::BUILD_TOWER) + timesPlayed(GameAudio::SELL_TOWER), 0);
+    // Nor did they take a snapshot.
+    editing.undoLastAction();
+    EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 1);
+    // Past the guard against a sound played twice at once.
+    wait(1);
 
     for (int stroke = 0; stroke < 101; ++stroke) {
         ASSERT_TRUE(stroke % 2 ? editing.addGroundTileIfAllowed({2, 6}) : editing.eraseTile({2, 6}));
@@ -112,7 +118,7 @@ TEST_F(EditorTest, TheRingAndPointlessEditsAreRefusedAndUndoReachesBackAHundredS
     for (int undo = 0; undo < 101; ++undo)
         editing.undoLastAction();
     EXPECT_EQ(codeAt(2, 6), TileCode::ROCK);
-    EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 1);
+    EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 2);
 }
 
 TEST_F(EditorTest, ANewMapNeedsANameAndIsSentTopRowFirstWithItsSpawnsInOrder) {
