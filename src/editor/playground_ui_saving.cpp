@@ -100,10 +100,12 @@ void PlaygroundUI::doActualSave() {
                            .useRelicUpgrades = rules.useRelicUpgrades,
                            .initialPowerups = rules.initialArcaneShards,
                            .isValidMap = hasSpawnAndExit() && battle.mapManager->isNotBlocking()};
-    // A failed request brings the empty text, which reads as a refusal.
     battle.serverComm->savePlayerMap(upload, handler(&PlaygroundUI::onSaveMapResponse),
-                                     handler(&PlaygroundUI::onSaveMapResponse));
+                                     handler(&PlaygroundUI::onSaveMap400));
 }
+
+// The empty text reads as a refusal.
+void PlaygroundUI::onSaveMap400() { onSaveMapResponse(""); }
 
 void PlaygroundUI::onSaveMapResponse(const std::string& text) {
     const int sent = std::exchange(changesBeingSaved, std::nullopt).value_or(changesSaved);
