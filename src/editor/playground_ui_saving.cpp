@@ -59,8 +59,10 @@ void PlaygroundUI::onSaveButtonPressed() {
     onMapNameChanged();
 }
 
+// A name of blanks alone counts as none, since the server would refuse it.
 void PlaygroundUI::onMapNameChanged() {
-    saveButton->setInteractable(!mapNameInput->text().empty() && !changesBeingSaved);
+    const bool named = mapNameInput->text().find_first_not_of(' ') != std::string::npos;
+    saveButton->setInteractable(named && !changesBeingSaved);
 }
 
 void PlaygroundUI::onSaveCancelButtonPressed() {

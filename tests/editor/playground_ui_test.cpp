@@ -130,6 +130,10 @@ TEST_F(EditorTest, ANewMapNeedsANameAndIsSentTopRowFirstWithItsSpawnsInOrder) {
     save();
     EXPECT_EQ(server.count("savePlayerMap"), 0);
     tap("#MapNameInput");
+    type("  ");
+    tap("#ConfirmSave");
+    EXPECT_EQ(server.count("savePlayerMap"), 0);
+    tap("#MapNameInput");
     type("Isle");
     acceptSaves();
     tap("#ConfirmSave");
