@@ -75,7 +75,8 @@ void PlaygroundUI::handleOneFinger(const Touch& touch) {
         showTool();
     } else if (point && touch.phase != TouchPhase::Began && buildMode) {
         paint(Helper::getColRowFromWorldPoint(*point));
-        rig.scrollAtEdges(touch, *point, toolBar->screenRect().max.y);
+        const float topYPosOfBuildButtons = toolBar->screenRect().max.y;
+        rig.scrollAtEdges(touch, *point, topYPosOfBuildButtons);
     } else if (point && touch.phase != TouchPhase::Began) {
         rig.pan(touch, *point);
     }

@@ -61,6 +61,7 @@ private:
     void onSaveCancelButtonPressed();
     void doActualSave();
     void onSaveMapResponse(const std::string& text);
+    void onSaveMap400();
     void testMapButtonPressed();
     void reloadScene();
     void onQuitButtonPressed();

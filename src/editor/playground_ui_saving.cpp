@@ -59,8 +59,10 @@ void PlaygroundUI::onSaveButtonPressed() {
     onMapNameChanged();
 }
 
+// A name of blanks alone counts as none, since the server would refuse it.
 void PlaygroundUI::onMapNameChanged() {
-    saveButton->setInteractable(!mapNameInput->text().empty() && !changesBeingSaved);
+    const bool named = mapNameInput->text().find_first_not_of(' ') != std::string::npos;
+    saveButton->setInteractable(named && !changesBeingSaved);
 }
 
 void PlaygroundUI::onSaveCancelButtonPressed() {
@@ -100,10 +102,12 @@ void PlaygroundUI::doActualSave() {
                            .useRelicUpgrades = rules.useRelicUpgrades,
                            .initialPowerups = rules.initialArcaneShards,
                            .isValidMap = hasSpawnAndExit() && battle.mapManager->isNotBlocking()};
-    // A failed request brings the empty text, which reads as a refusal.
     battle.serverComm->savePlayerMap(upload, handler(&PlaygroundUI::onSaveMapResponse),
-                                     handler(&PlaygroundUI::onSaveMapResponse));
+                                     handler(&PlaygroundUI::onSaveMap400));
 }
+
+// The empty text reads as a refusal.
+void PlaygroundUI::onSaveMap400() { onSaveMapResponse(""); }
 
 void PlaygroundUI::onSaveMapResponse(const std::string& text) {
     const int sent = std::exchange(changesBeingSaved, std::nullopt).value_or(changesSaved);

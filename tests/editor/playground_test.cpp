@@ -56,10 +56,16 @@ TEST_F(PlaygroundTest, AnInvalidMapIsNeitherTestedNorSubmittedButCanBeDeleted) {
     tap("Submit For Review");
     dismiss("before it can be submitted");
 
-    server.refuse("deletePlayerMap", "");
+    // A lost connection leaves the question open; a refusal closes it.
+    server.disconnect("deletePlayerMap");
     tap("Delete");
     dismiss("delete your map titled Isle 1?", "Yes, Delete It");
     dismiss("Failed to to delete map");
+    EXPECT_TRUE(sees("delete your map titled Isle 1?"));
+    server.refuse("deletePlayerMap", "");
+    tap("Yes, Delete It");
+    dismiss("Failed to to delete map");
+    EXPECT_FALSE(sees("delete your map titled Isle 1?"));
     server.answer("deletePlayerMap", Reply{});
     offerMaps(0);
     tap("Delete");

@@ -51,6 +51,9 @@ struct EditorTest : testing::Test, EditorFixture {
 TEST_F(EditorTest, AToolPaintsOneStrokeWhichIsOneUndoStep) {
     openEditor();
     tap("Ground");
+    // A stroke that starts on the controls neither paints nor uses up the tool.
+    drag("#LeftPanel", "cell:24,15");
+    EXPECT_EQ(codeAt(24, 15), TileCode::ROCK);
     EXPECT_TRUE(sees("raise ground"));
     drag("cell:23,15", "cell:26,15");
     EXPECT_THAT((std::array{codeAt(23, 15), codeAt(26, 15), codeAt(27, 15)}), ElementsAre(0, 0, 1));
@@ -99,8 +102,14 @@ TEST_F(EditorTest, TheRingAndPointlessEditsAreRefusedAndUndoReachesBackAHundredS
     MapEditing editing{*battle->mapManager, *battle->audioManager};
     EXPECT_FALSE(editing.addGroundTileIfAllowed({0, 1}) || editing.addSpawnTileIfAllowed({2, 7}) ||
                  editing.eraseTile({-5, 99}) || editing.addGroundTileIfAllowed({2, 6}) ||
-                 editing.addSpawnTileIfAllowed({1, 6}) || editing.addGoalTileIfAllowed({3, 6}));
-    EXPECT_EQ(timesPlayed(GameAudio::BUILD_TOWER), 0);
+                 editing.addSpawnTileIfAllowed({1, 6}) || editing.addGoalTileIfAllowed({3, 6}) ||
+                 editing.eraseTile({2, 5}));
+    EXPECT_EQ(timesPlayed(GameAudio::BUILD_TOWER) + timesPlayed(GameAudio::SELL_TOWER), 0);
+    // Nor did they take a snapshot.
+    editing.undoLastAction();
+    EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 1);
+    // Past the guard against a sound played twice at once.
+    wait(1);
 
     for (int stroke = 0; stroke < 101; ++stroke) {
         ASSERT_TRUE(stroke % 2 ? editing.addGroundTileIfAllowed({2, 6}) : editing.eraseTile({2, 6}));
@@ -109,7 +118,7 @@ TEST_F(EditorTest, TheRingAndPointlessEditsAreRefusedAndUndoReachesBackAHundredS
     for (int undo = 0; undo < 101; ++undo)
         editing.undoLastAction();
     EXPECT_EQ(codeAt(2, 6), TileCode::ROCK);
-    EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 1);
+    EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 2);
 }
 
 TEST_F(EditorTest, ANewMapNeedsANameAndIsSentTopRowFirstWithItsSpawnsInOrder) {
@@ -119,6 +128,10 @@ TEST_F(EditorTest, ANewMapNeedsANameAndIsSentTopRowFirstWithItsSpawnsInOrder) {
     paint("Spawn", {10, 20});
     paint("Exit", {20, 12});
     save();
+    EXPECT_EQ(server.count("savePlayerMap"), 0);
+    tap("#MapNameInput");
+    type("  ");
+    tap("#ConfirmSave");
     EXPECT_EQ(server.count("savePlayerMap"), 0);
     tap("#MapNameInput");
     type("Isle");
