@@ -123,6 +123,9 @@ TEST_F(ArcadeTest, StagesThatCannotBeDrawnLeadBackToTheLobby) {
 
 TEST_F(ArcadeTest, TheReplayWaitsForTheAccountThenShowsStarsOpensTheWayAndPaysOut) {
     returnFromBattle();
+    // Stage 3 of ten: one stage has gone by, of the four that lie beyond the view.
+    EXPECT_FLOAT_EQ(object("Stages").findComponent<ScrollView>()->position(), 0.25f);
+    EXPECT_THAT((std::array{object("Easy").asWidget()->alpha, object("Hard").asWidget()->alpha}), ElementsAre(1, 0.3f));
     wait(6);
     answerAccount();
     waitUntil("the first star", [&] { return timesPlayed(LobbyAudio::ARCADE_COLLECT_STAR) == 1; });

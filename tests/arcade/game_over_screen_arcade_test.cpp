@@ -114,13 +114,22 @@ TEST_F(ArcadeResultTest, BothStepsCanBeRetriedWithoutASecondEnding) {
     EXPECT_EQ(booked(), ONE_STAR);
 }
 
-TEST_F(ArcadeResultTest, NotSavingBooksNothing) {
+TEST_F(ArcadeResultTest, NotSavingTheLeavingStepBooksNothing) {
     clearTheStage();
     wait(1);
     server.disconnect("getArcadeResults");
     tap("Back To Arcade");
     tap("Don't Save");
     waitForLobby();
+    EXPECT_EQ(booked(), NOTHING);
+}
+
+TEST_F(ArcadeResultTest, NotSavingTheFirstStepLeavesWithoutAnotherRequest) {
+    server.disconnect("getArcadeResults");
+    giveUp();
+    tap("Don't Save");
+    waitForLobby();
+    EXPECT_EQ(server.count("getArcadeResults"), 1);
     EXPECT_EQ(booked(), NOTHING);
 }
 
