@@ -105,6 +105,18 @@ TEST_F(ArcadeTest, ASideRewardIsCollectedOnce) {
     tap("#Stage2Bottom");
     see("Already collected");
     EXPECT_FALSE(shows("CollectButton"));
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+}
+
+TEST_F(ArcadeTest, AStageWithAllItsStarsSaysSoAndCanStillBePlayed) {
+    openZone();
+    tap("#Stage1");
+    see("All rewards earned!");
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+    EXPECT_EQ(object("StageDetails").find("Reward")->asWidget()->alpha, 0.3f);
+    server.answer("playArcadeStage", JoinTournamentResponse{});
+    tap("Play");
+    waitUntil("the battle", [&] { return scene().name() == BATTLE_SCENE; });
 }
 
 TEST_F(ArcadeTest, StagesThatCannotBeDrawnLeadBackToTheLobby) {
