@@ -32,7 +32,7 @@ bool canBeShown(const Stage& stage) {
 
 /// Scrolled so that the played stage is in view, with a little of the path before it.
 float scrollPositionFor(int stageNumber, size_t stagesOfAllDifficulties) {
-    const int passed = stageNumber - 2 >= 2 ? stageNumber - 2 : 0;
+    const int passed = stageNumber >= 2 ? stageNumber - 2 : 0;
     const int hidden = int(stagesOfAllDifficulties) / DIFFICULTIES - STAGES_IN_VIEW;
     if (hidden == 0)
         return passed > 0 ? 1 : 0;

@@ -58,8 +58,9 @@ StageDetails& StageDetails::build(Widget& parent, Arcade& owner) {
     Widget& slots = kit::row(prizes, "Rewards", Place::bottom(134), 12, anchor::LEFT);
     for (ArcadeReward& reward : details.rewards)
         reward = ArcadeReward::build(slots);
-    details.alreadyEarnedRewards = &kit::label(prizes, "AlreadyEarned", Place::bottom(134, {20, 0}),
-                                               "All rewards earned!", HEADING.colored(TEXT_GOOD).aligned(anchor::LEFT))
+    // Beside the caption, so that the faded rewards stay clear to see.
+    details.alreadyEarnedRewards = &kit::label(prizes, "AlreadyEarned", Place::top(48, {170, 0, 0, 0}),
+                                               "All rewards earned!", VALUE.colored(TEXT_GOOD).aligned(anchor::LEFT))
                                         .widget();
 
     kit::FatButton& play =

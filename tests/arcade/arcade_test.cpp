@@ -105,6 +105,18 @@ TEST_F(ArcadeTest, ASideRewardIsCollectedOnce) {
     tap("#Stage2Bottom");
     see("Already collected");
     EXPECT_FALSE(shows("CollectButton"));
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+}
+
+TEST_F(ArcadeTest, AStageWithAllItsStarsSaysSoAndCanStillBePlayed) {
+    openZone();
+    tap("#Stage1");
+    see("All rewards earned!");
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+    EXPECT_EQ(object("StageDetails").find("Reward")->asWidget()->alpha, 0.3f);
+    server.answer("playArcadeStage", JoinTournamentResponse{});
+    tap("Play");
+    waitUntil("the battle", [&] { return scene().name() == BATTLE_SCENE; });
 }
 
 TEST_F(ArcadeTest, StagesThatCannotBeDrawnLeadBackToTheLobby) {
@@ -123,6 +135,9 @@ TEST_F(ArcadeTest, StagesThatCannotBeDrawnLeadBackToTheLobby) {
 
 TEST_F(ArcadeTest, TheReplayWaitsForTheAccountThenShowsStarsOpensTheWayAndPaysOut) {
     returnFromBattle();
+    // Stage 3 of ten: one stage has gone by, of the four that lie beyond the view.
+    EXPECT_FLOAT_EQ(object("Stages").findComponent<ScrollView>()->position(), 0.25f);
+    EXPECT_THAT((std::array{object("Easy").asWidget()->alpha, object("Hard").asWidget()->alpha}), ElementsAre(1, 0.3f));
     wait(6);
     answerAccount();
     waitUntil("the first star", [&] { return timesPlayed(LobbyAudio::ARCADE_COLLECT_STAR) == 1; });

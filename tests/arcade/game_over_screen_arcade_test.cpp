@@ -95,6 +95,39 @@ TEST_F(ArcadeResultTest, AContinueAfterGivingUpSetsTheBattleGoingAndMakesTheNext
     EXPECT_EQ(server.count("getArcadeResults"), 2);
 }
 
+TEST_F(ArcadeResultTest, ALossOnLivesContinuedWithGemsAndThenClearedIsBookedAtOnce) {
+    config.lives = 1;
+    config.waves = {testWave(), testWave()};
+    dataStore().gems = config.continueLivesGemCost;
+    // Again, on one life and with a second wave to come.
+    openBattle([](BattleScene& built) { built.gameOverScreenArcade = &GameOverScreenArcade::build(built); });
+    sendWave();
+    see("You ran out of lives!");
+    see("Sold 2 towers");
+    EXPECT_EQ(sent("saveStep"), "1");
+    EXPECT_EQ(booked(), NOTHING);
+
+    server.answer("buyLivesWithGems", BuyLivesWithGemsResponse{{}, 4});
+    tap("#GemButton");
+    tap("GO!");
+    wait(9);
+    addTower(Towers::PELLET_TOWER, 6, 8);
+    addTower(Towers::PELLET_TOWER, 8, 8);
+    sendWave();
+    see("You cleared all the enemies!  Nice work!");
+    see("Sold 2 towers");
+    EXPECT_EQ(sent("saveStep"), "2");
+    EXPECT_THAT(actions(), testing::HasSubstr("z|0,g|4,"));
+    EXPECT_THAT(actions(), EndsWith("z|3,"));
+    EXPECT_EQ(booked(), ONE_STAR);
+    EXPECT_FALSE(sees("+3 Lives"));
+
+    tap("Back To Arcade");
+    waitForLobby();
+    EXPECT_EQ(server.count("getArcadeResults"), 2);
+    EXPECT_EQ(booked(), ONE_STAR);
+}
+
 TEST_F(ArcadeResultTest, BothStepsCanBeRetriedWithoutASecondEnding) {
     server.disconnect("getArcadeResults");
     giveUp();
@@ -114,13 +147,22 @@ TEST_F(ArcadeResultTest, BothStepsCanBeRetriedWithoutASecondEnding) {
     EXPECT_EQ(booked(), ONE_STAR);
 }
 
-TEST_F(ArcadeResultTest, NotSavingBooksNothing) {
+TEST_F(ArcadeResultTest, NotSavingTheLeavingStepBooksNothing) {
     clearTheStage();
     wait(1);
     server.disconnect("getArcadeResults");
     tap("Back To Arcade");
     tap("Don't Save");
     waitForLobby();
+    EXPECT_EQ(booked(), NOTHING);
+}
+
+TEST_F(ArcadeResultTest, NotSavingTheFirstStepLeavesWithoutAnotherRequest) {
+    server.disconnect("getArcadeResults");
+    giveUp();
+    tap("Don't Save");
+    waitForLobby();
+    EXPECT_EQ(server.count("getArcadeResults"), 1);
     EXPECT_EQ(booked(), NOTHING);
 }
 
