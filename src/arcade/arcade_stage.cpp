@@ -40,8 +40,9 @@ Routine ArcadeStage::AnimateResults(Stage stage) {
     if (before == 0 && after > 0) {
         lobby.audioManager->Play(LobbyAudio::ARCADE_STAGE_REVEAL);
         invitation->setActive(false);
-        start(topStage.ActivateSideStage());
-        start(bottomStage.ActivateSideStage());
+        for (const Side which : {Side::Top, Side::Bottom})
+            if (SideReward::of(stage, which).exists())
+                start(side(which).ActivateSideStage());
         arcade->unlockNextStage(stageNumber);
         co_await fade(pathRight, SideStage::lightLine, SideStage::darkLine, FADE_SECONDS);
     }

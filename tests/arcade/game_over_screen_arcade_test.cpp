@@ -128,6 +128,27 @@ TEST_F(ArcadeResultTest, ALossOnLivesContinuedWithGemsAndThenClearedIsBookedAtOn
     EXPECT_EQ(booked(), ONE_STAR);
 }
 
+TEST_F(ArcadeResultTest, AContinueAfterGivingUpLetsTheAbilitiesCoolDownAgain) {
+    config.waves = {testWave(Enemies::BUZZ, 1, 100), testWave()};
+    dataStore().gameUpgrades.resize(PowerUp::COUNT);
+    dataStore().gameUpgrades[PowerUp::STARTING_SHARDS] = 20;
+    openBattle([](BattleScene& built) { built.gameOverScreenArcade = &GameOverScreenArcade::build(built); });
+    const auto nuke = [&] {
+        tap("#ArcaneShardsButton");
+        tap(fmt::format("#Ability{}", Ability::NUKE));
+        tap("Activate");
+        tap("#CloseAbilities");
+    };
+    sendWave();
+    nuke();
+    giveUp();
+    tap("FREE");
+    tap("GO!");
+    wait(31);
+    nuke();
+    EXPECT_EQ(object("ArcaneShardsButton").findComponent<Text>()->text(), "14");
+}
+
 TEST_F(ArcadeResultTest, BothStepsCanBeRetriedWithoutASecondEnding) {
     server.disconnect("getArcadeResults");
     giveUp();
