@@ -6,7 +6,7 @@ namespace qorva {
 namespace {
 
 const Mail GIFT{1, MessageType::NORMAL, toJson(NormalMessageData{"Hello", "For you", "Take", "Gifts", {.gold = 2500}})};
-const Mail RESULT{2, MessageType::TOURNAMENT_ENDED, toJson(TournamentEndedData{44, "Cup 44", 0, 25, {.exp = 30}})};
+const Mail RESULT{2, MessageType::TOURNAMENT_ENDED, toJson(TournamentEndedData{44, "Cup 44", 0, 1025, {.exp = 30}})};
 
 ClaimPrizeResponse claimed(const Prizes& won) { return {{}, 5, won.exp, won.gold, won.gems, won.goldenTickets}; }
 
@@ -22,7 +22,7 @@ struct InboxTest : LobbyFixture {
 TEST_F(InboxTest, ShowsTheKindsItKnowsAndCountsThemAll) {
     const Mail news{3, MessageType::NORMAL, toJson(NormalMessageData{"News", "None", "Fine", "No gifts"})};
     openInbox({GIFT, RESULT, {9, 5, "?"}, news});
-    EXPECT_THAT(texts(), testing::IsSupersetOf({"Hello", "Gifts", "2500", "Cup 44", "1st", "Out of 25", "News"}));
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Hello", "Gifts", "2500", "Cup 44", "1st", "Out of 1,025", "News"}));
     EXPECT_FALSE(sees("No gifts"));
     EXPECT_EQ(textOf("NumMessagesContainer"), "4");
     EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
@@ -74,7 +74,7 @@ TEST_F(InboxTest, AResultOpensItsTournamentWhateverWasPlayedLastAndBackKeepsTheM
     tap("Cup 44");
     EXPECT_EQ(server.last("getTournamentLobbyDetails")["tournId"], "44");
     tap("#Back");
-    EXPECT_TRUE(sees("Out of 25") && shows("Home"));
+    EXPECT_TRUE(sees("Out of 1,025") && shows("Home"));
     EXPECT_EQ(server.count("checkMail"), 1);
 }
 

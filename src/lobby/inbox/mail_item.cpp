@@ -25,7 +25,7 @@ void MailItem::showTournamentResult(const TournamentEndedData& data) {
     tournId = data.tournId;
     message->setText(data.tournDesc);
     placeValue->setText(placeText(data.place));
-    numEntriesValue->setText(fmt::format("Out of {}", data.numEntries));
+    numEntriesValue->setText("Out of " + culture().grouped(data.numEntries));
     prizes.showWon(data.prizes);
 }
 
