@@ -13,10 +13,27 @@ namespace {
 
 constexpr int MOST_STEPS_HOME = 60;
 
+/// A player who sees the guide talk taps what it says, and that lands on whatever lies behind: most often the
+/// guide's backdrop, which moves it on.
+constexpr const char* GUIDE_BUBBLE = "#ChatBubble";
+
 // The ways out, the most pressing first.
-constexpr std::array WAYS_OUT{
-    "Discard",       "Don't Save",     "#ModalButton1",      "Claim",   "Woot!",        "Cancel", "#Close", "#Back",
-    "Back To Lobby", "Back To Arcade", "Back To Playground", "Give Up", "#PauseButton", "Quit",   "Submit"};
+constexpr std::array WAYS_OUT{"Discard",
+                              "Don't Save",
+                              "#ModalButton1",
+                              "Claim",
+                              "Woot!",
+                              "Cancel",
+                              "#Close",
+                              "#Back",
+                              "Back To Lobby",
+                              "Back To Arcade",
+                              "Back To Playground",
+                              "Give Up",
+                              "#PauseButton",
+                              "Quit",
+                              "Submit",
+                              GUIDE_BUBBLE};
 
 std::string sampleMapString() {
     std::vector<int> codes = configUsingDefaults().mapData;
@@ -121,7 +138,9 @@ void WholeGame::findWayHome() {
             tap("#UsernameInput");
             type("Kim");
         }
-        const auto* way = std::ranges::find_if(WAYS_OUT, [this](const char* target) { return canTouch(target); });
+        const auto* way = std::ranges::find_if(WAYS_OUT, [this](const char* target) {
+            return canTouch(target) || (target == GUIDE_BUBBLE && find(target));
+        });
         if (way != WAYS_OUT.end()) {
             tried += fmt::format(" [{}]", *way);
             const Vec2 point = find(*way)->position;
