@@ -52,6 +52,7 @@ void TutorialPresenter::showChatBubble(float time, float delay, bool enableNextS
 Routine TutorialPresenter::ShowChatBubble(float time, float delay, bool enableNextStepAfter, float moveNextStepDelay) {
     co_await seconds(delay);
     chatBubble->setActive(true);
+    turnBubbleToMiddle();
     start(Wobble(chatBubble, time, POP_IN_DEGREES, 0));
     Widget* bubble = chatBubble;
     co_await tween(time, [bubble](float t) { setUniformScale(*bubble, t); });

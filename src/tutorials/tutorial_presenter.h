@@ -130,6 +130,8 @@ private:
     /// Sizes the bubble for a text that the scripts measured as `width` by `height`, and never smaller than it needs.
     void sizeBubble(float width, float height);
     void placeInfoTip(Vec2 pos, float width, float height);
+    /// Puts the bubble over the guide's head on the side of the screen's middle, where there is room for it.
+    void turnBubbleToMiddle();
 
     AudioManager& audio;
     PresenterOptions options;

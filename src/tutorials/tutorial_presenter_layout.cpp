@@ -5,15 +5,18 @@ namespace qorva {
 namespace {
 
 constexpr Vec2 GUIDE_SIZE{280, 280};
-/// The bubble grows up and to the right from beside the guide's face.
-constexpr Vec2 BUBBLE_ROOT{0.86f, 0.62f};
-constexpr float BUBBLE_RADIUS = 34, BUBBLE_RIM = 5, BUBBLE_PADDING = 30;
-constexpr Vec2 BUBBLE_TAIL{64, 64};
+/// The bubble stands over the guide's head, and grows towards the middle of the screen.
+constexpr float BUBBLE_ROOT_X = 0.16f, BUBBLE_ROOT_Y = 0.97f;
+constexpr float BUBBLE_RADIUS = 34, BUBBLE_RIM = 5, BUBBLE_PADDING = 26;
+constexpr Vec2 BUBBLE_TAIL{56, 56};
+constexpr float TAIL_FROM_CORNER = 96, TAIL_DROP = 22;
 /// The scripts give a taller bubble a smaller `height`: its bottom edge above a line this high.
-constexpr float BUBBLE_TOP = 603;
-constexpr TextStyle BUBBLE_TEXT{.size = 32, .color = theme::INK, .wraps = true};
+constexpr float BUBBLE_TOP = 560;
+/// Longer lines wrap, so that the bubble keeps to the side of the map.
+constexpr float MAX_TEXT_WIDTH = 540;
+constexpr TextStyle BUBBLE_TEXT{.size = 30, .color = theme::INK, .wraps = true};
 
-constexpr float TIP_WIDTH_SCALE = 1.3f, TIP_PADDING = 20;
+constexpr float TIP_WIDTH_SCALE = 1.3f, TIP_HEIGHT_SCALE = 0.7f, TIP_PADDING = 20;
 constexpr TextStyle TIP_TEXT = BUBBLE_TEXT.sized(26);
 
 constexpr Vec2 ARROW_SIZE{96, 120}, HAND_SIZE{120, 150};
@@ -75,9 +78,8 @@ TutorialPresenter& TutorialPresenter::build(Widget& parent, AudioManager& audio,
         presenter.characterStates.push_back(kit::icon(fmt::format("guide_{}", mood)));
     presenter.characterImage = &kit::image(*presenter.character, "Face", Place::fill(), presenter.characterStates[0]);
 
-    presenter.chatBubble = &speech(*presenter.character, "ChatBubble", BUBBLE_ROOT, anchor::BOTTOM_LEFT);
-    kit::image(*presenter.chatBubble, "Tail", Place::at(anchor::BOTTOM_LEFT, {-BUBBLE_TAIL.x * 0.55f, 6}, BUBBLE_TAIL),
-               kit::icon("bubble_tail"));
+    presenter.chatBubble = &speech(*presenter.character, "ChatBubble", anchor::TOP_LEFT, anchor::BOTTOM_LEFT);
+    kit::image(*presenter.chatBubble, "Tail", Place::sized(BUBBLE_TAIL), kit::icon("bubble_tail"));
     presenter.chatText =
         &kit::label(*presenter.chatBubble, "ChatText", Place::fill({BUBBLE_PADDING, BUBBLE_PADDING * 0.8f}), "",
                     BUBBLE_TEXT.aligned(anchor::LEFT));
@@ -94,16 +96,27 @@ TutorialPresenter& TutorialPresenter::build(Widget& parent, AudioManager& audio,
 }
 
 void TutorialPresenter::sizeBubble(float width, float height) {
-    const float textWidth = width;
+    const float textWidth = std::min(width, MAX_TEXT_WIDTH);
     const float needed = layOutText(chatText->text(), chatText->style(), {textWidth, UNLIMITED_ROOM}).size.y;
     chatBubble->setSize(
         {textWidth + 2 * BUBBLE_PADDING, std::max(BUBBLE_TOP - height, needed) + 1.6f * BUBBLE_PADDING});
 }
 
+void TutorialPresenter::turnBubbleToMiddle() {
+    const bool onLeft = character->screenPosition().x < screen().size.x / 2;
+    const Vec2 root{onLeft ? BUBBLE_ROOT_X : 1 - BUBBLE_ROOT_X, BUBBLE_ROOT_Y};
+    const Vec2 corner = onLeft ? anchor::BOTTOM_LEFT : anchor::BOTTOM_RIGHT;
+    chatBubble->setPlace({root, root, corner, {0, 0}, chatBubble->size()});
+    // Over the middle of the guide's head.
+    Widget& tail = *chatBubble->find("Tail")->asWidget();
+    tail.setPlace(Place::around(corner, {onLeft ? TAIL_FROM_CORNER : -TAIL_FROM_CORNER, -TAIL_DROP}, BUBBLE_TAIL));
+    tail.scale.x = onLeft ? 1 : -1;
+}
+
 void TutorialPresenter::placeInfoTip(Vec2 pos, float width, float height) {
     const float textWidth = width * TIP_WIDTH_SCALE;
     const float needed = layOutText(infoTipText->text(), infoTipText->style(), {textWidth, UNLIMITED_ROOM}).size.y;
-    infoTip->setSize(Vec2{textWidth, std::max(height, needed)} + 2 * TIP_PADDING);
+    infoTip->setSize(Vec2{textWidth, std::max(height * TIP_HEIGHT_SCALE, needed)} + 2 * TIP_PADDING);
     infoTip->setScreenPosition(pos);
 }
 
