@@ -11,7 +11,7 @@
 namespace qorva {
 namespace {
 
-constexpr int MOST_STEPS_HOME = 60;
+constexpr int MOST_STEPS_HOME = 150;
 
 /// A player who sees the guide talk taps what it says, and that lands on whatever lies behind: most often the
 /// guide's backdrop, which moves it on.
@@ -34,6 +34,14 @@ constexpr std::array WAYS_OUT{"Discard",
                               "Quit",
                               "Submit",
                               GUIDE_BUBBLE};
+
+/// What the guide of the first battle asks for, where a tap on its bubble does not move it on: what shows, and the
+/// drag or tap that answers it.
+constexpr struct {
+    const char *cue, *from, *to;
+} GUIDE_ASKS[] = {{"#TutorialHand", "#BuildButton0", "cell:11,4"},
+                  {"Tap the tower to select it.", nullptr, "cell:10,3"},
+                  {"Now tap the upgrade button", nullptr, "#UpgradeButton"}};
 
 std::string sampleMapString() {
     std::vector<int> codes = configUsingDefaults().mapData;
@@ -137,6 +145,14 @@ void WholeGame::findWayHome() {
         if (canTouch("#UsernameInput")) {
             tap("#UsernameInput");
             type("Kim");
+        }
+        const auto* ask = std::ranges::find_if(GUIDE_ASKS, [this](const auto& shown) {
+            return shown.cue[0] == '#' ? find(shown.cue).has_value() : sees(shown.cue);
+        });
+        if (ask != std::end(GUIDE_ASKS)) {
+            tried += fmt::format(" [{}]", ask->to);
+            ask->from ? drag(ask->from, ask->to) : tap(ask->to);
+            continue;
         }
         const auto* way = std::ranges::find_if(WAYS_OUT, [this](const char* target) {
             return canTouch(target) || (target == GUIDE_BUBBLE && find(target));
