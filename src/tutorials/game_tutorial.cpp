@@ -381,7 +381,8 @@ void GameTutorial::showUpgradeButton() {
 
 void GameTutorial::gameExplain13() {
     Button& upgrade = *battle.infoPanel->upgradeButton;
-    upgrade.onClick = std::move(upgradeClick);
+    // The listener that called this step is still running.
+    engine().atEndOfFrame([this, &upgrade] { upgrade.onClick = std::move(upgradeClick); });
     upgrade.setInteractable(false);
     presenter->canMoveToNextStep = false;
     presenter->backdrop->setActive(true);
