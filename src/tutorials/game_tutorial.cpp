@@ -151,6 +151,14 @@ void GameTutorial::entry() {
     presenter->moveCharacter(offScreen, presenter->station(GUIDE_STATION), 0.25f, 1.2f, 0.2f, -2);
 }
 
+void GameTutorial::arrive(std::string text, float width, float height) {
+    presenter->canMoveToNextStep = false;
+    presenter->playChatBubbleSoundEffect(1.75f);
+    presenter->setChatBubbleText(std::move(text), width, height, 0);
+    entry();
+    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
+}
+
 void GameTutorial::arrow(Vec3 point, Vec3 offset, float angle, float delay, float scale, bool projected) {
     presenter->showArrow(point, offset, angle, BOB_SECONDS, delay, scale, projected);
 }
@@ -175,16 +183,12 @@ void GameTutorial::showInitialGameGreeting() {
     pauseGame();
     presenter->backdrop->setActive(true);
     presenter->backdrop->alpha = 0;
-    presenter->canMoveToNextStep = false;
     presenter->character->setActive(false);
     presenter->chatBubble->setActive(false);
     battle.nextWaveButton->button->setInteractable(false);
     battle.infoPanel->sellButton->setInteractable(false);
-    presenter->playChatBubbleSoundEffect(1.75f);
-    presenter->setChatBubbleText("Alright, let me quickly teach you how to play.", 528, 471, 0);
+    arrive("Alright, let me quickly teach you how to play.", 528, 471);
     presenter->fadeInItem(*presenter->backdrop, 0.5f, 1);
-    entry();
-    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
 }
 
 void GameTutorial::showSpawnPositions1() {
@@ -339,16 +343,12 @@ Routine GameTutorial::WatchForTowerInGap() {
 }
 
 void GameTutorial::towerWasAddedToGap() {
-    presenter->playChatBubbleSoundEffect(1.75f);
     presenter->removeHand();
     presenter->removeArrow();
     battle.mainManager->deselectTower();
     presenter->backdrop->setActive(true);
-    presenter->canMoveToNextStep = false;
     picture(3);
-    presenter->setChatBubbleText("Nice work!  Our maze is looking good now!", 429, 471, 0);
-    entry();
-    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
+    arrive("Nice work!  Our maze is looking good now!", 429, 471);
 }
 
 void GameTutorial::gameExplain10() {
@@ -426,16 +426,14 @@ void GameTutorial::setBattleButtonsInteractable(bool interactable) {
         button->setInteractable(interactable);
 }
 
-void GameTutorial::hideMenuButtons() {
-    battle.menuButton->setActive(false);
-    battle.nextWaveButton->button->setActive(false);
-    battle.infoPanelArcaneShards->arcaneShardsButton->setActive(false);
-}
+void GameTutorial::hideMenuButtons() { setMenuButtonsShown(false); }
 
-void GameTutorial::showMenuButtons() {
-    battle.menuButton->setActive(true);
-    battle.nextWaveButton->button->setActive(true);
-    battle.infoPanelArcaneShards->arcaneShardsButton->setActive(true);
+void GameTutorial::showMenuButtons() { setMenuButtonsShown(true); }
+
+void GameTutorial::setMenuButtonsShown(bool shown) {
+    for (Button* button :
+         {battle.menuButton, battle.nextWaveButton->button, battle.infoPanelArcaneShards->arcaneShardsButton})
+        button->setActive(shown);
 }
 
 // The free part.
@@ -469,14 +467,10 @@ void GameTutorial::showGameOver() {
     const char* text = gaveUp    ? "Oh no!  You gave up."
                        : cleared ? "Oh wow!  You cleared all the levels!"
                                  : "Oh no!  You lost all your lives.";
-    presenter->setChatBubbleText(text, gaveUp ? 288 : cleared ? 428 : 349, 471, 0);
     presenter->fadeInItem(*presenter->backdrop, 0.5f, 1);
     presenter->backdrop->setActive(true);
     presenter->backdrop->alpha = 0;
-    presenter->canMoveToNextStep = false;
-    presenter->playChatBubbleSoundEffect(1.75f);
-    entry();
-    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
+    arrive(text, gaveUp ? 288 : cleared ? 428 : 349, 471);
 }
 
 void GameTutorial::gameOver2() {

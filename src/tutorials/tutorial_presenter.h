@@ -108,6 +108,9 @@ public:
 private:
     Routine ShowChatBubble(float time, float delay, bool enableNextStepAfter, float moveNextStepDelay);
     Routine HideChatBubble(float time, float delay);
+    /// Grows from nothing with a wobble, or shrinks away with a tilt: the bubble and the tip alike.
+    Routine PopIn(Widget* item, float time);
+    Routine PopOut(Widget* item, float time);
     Routine Wobble(Widget* item, float timeToRotate, float degreesToWiggle, float delay);
     Routine Tilt(Widget* item, float timeToRotate, float degreesToWiggle, float delay);
     Routine SetChatBubbleText(std::string message, float width, float height, float delay);
