@@ -11,7 +11,8 @@
 namespace qorva {
 namespace {
 
-constexpr int MOST_STEPS_HOME = 60;
+/// Enough for the guided first battle, which most of them go to.
+constexpr int MOST_STEPS_HOME = 120;
 
 /// A player who sees the guide talk taps what it says, and that lands on whatever lies behind: most often the
 /// guide's backdrop, which moves it on.
@@ -128,6 +129,23 @@ bool WholeGame::isHome() {
     return canTouch("Tournaments") && canTouch("Arcade") && std::ranges::none_of(placeWidgets(scene().canvas), spins);
 }
 
+bool WholeGame::followBattleGuide() {
+    // The hand shows the pellet tower dragged into the gap of the first battle's maze.
+    if (find("#TutorialHand") && canTouch("#BuildButton0")) {
+        drag("#BuildButton0", "cell:11,4");
+        return true;
+    }
+    if (sees("Tap the tower to select it") && canTouch("cell:10,3")) {
+        tap("cell:10,3");
+        return true;
+    }
+    if (sees("tap the upgrade button") && canTouch("Upgrade")) {
+        tap("Upgrade");
+        return true;
+    }
+    return false;
+}
+
 void WholeGame::findWayHome() {
     std::string tried;
     for (int attempt = 0; attempt < MOST_STEPS_HOME; ++attempt) {
@@ -137,6 +155,10 @@ void WholeGame::findWayHome() {
         if (canTouch("#UsernameInput")) {
             tap("#UsernameInput");
             type("Kim");
+        }
+        if (followBattleGuide()) {
+            tried += " [as the guide asks]";
+            continue;
         }
         const auto* way = std::ranges::find_if(WAYS_OUT, [this](const char* target) {
             return canTouch(target) || (target == GUIDE_BUBBLE && find(target));
