@@ -28,7 +28,7 @@ constexpr int GUIDE_STATION = 1, BUILD_BAR_STATION = 2, WAVE_STATION = 3, ASIDE_
 constexpr float FIRST_RUN_SECONDS = 4, TOWERS_PLACED_SECONDS = 7;
 /// The towers that the guide places, and the one that the player builds in the gap.
 constexpr int SCRIPTED_TOWERS = 7;
-constexpr float ARROW_SWEEP_SECONDS = 0.75f;
+constexpr float BOB_SECONDS = 0.75f;
 constexpr float HAND_DRAG_SECONDS = 1.5f;
 
 // The points of the tutorial's map that the script shows.
@@ -152,7 +152,7 @@ void GameTutorial::entry() {
 }
 
 void GameTutorial::arrow(Vec3 point, Vec3 offset, float angle, float delay, float scale, bool projected) {
-    presenter->showArrow(point, offset, angle, ARROW_SWEEP_SECONDS, delay, scale, projected);
+    presenter->showArrow(point, offset, angle, BOB_SECONDS, delay, scale, projected);
 }
 
 void GameTutorial::picture(int mood, float delay) { presenter->setCharacterImage(mood, delay); }

@@ -11,8 +11,7 @@
 namespace qorva {
 namespace {
 
-/// Enough for the guided first battle, which most of them go to.
-constexpr int MOST_STEPS_HOME = 120;
+constexpr int MOST_STEPS_HOME = 150;
 
 /// A player who sees the guide talk taps what it says, and that lands on whatever lies behind: most often the
 /// guide's backdrop, which moves it on.
@@ -35,6 +34,14 @@ constexpr std::array WAYS_OUT{"Discard",
                               "Quit",
                               "Submit",
                               GUIDE_BUBBLE};
+
+/// What the guide of the first battle asks for, where a tap on its bubble does not move it on: what shows, and the
+/// drag or tap that answers it.
+constexpr struct {
+    const char *cue, *from, *to;
+} GUIDE_ASKS[] = {{"#TutorialHand", "#BuildButton0", "cell:11,4"},
+                  {"Tap the tower to select it.", nullptr, "cell:10,3"},
+                  {"Now tap the upgrade button", nullptr, "#UpgradeButton"}};
 
 std::string sampleMapString() {
     std::vector<int> codes = configUsingDefaults().mapData;
@@ -129,23 +136,6 @@ bool WholeGame::isHome() {
     return canTouch("Tournaments") && canTouch("Arcade") && std::ranges::none_of(placeWidgets(scene().canvas), spins);
 }
 
-bool WholeGame::followBattleGuide() {
-    // The hand shows the pellet tower dragged into the gap of the first battle's maze.
-    if (find("#TutorialHand") && canTouch("#BuildButton0")) {
-        drag("#BuildButton0", "cell:11,4");
-        return true;
-    }
-    if (sees("Tap the tower to select it") && canTouch("cell:10,3")) {
-        tap("cell:10,3");
-        return true;
-    }
-    if (sees("tap the upgrade button") && canTouch("Upgrade")) {
-        tap("Upgrade");
-        return true;
-    }
-    return false;
-}
-
 void WholeGame::findWayHome() {
     std::string tried;
     for (int attempt = 0; attempt < MOST_STEPS_HOME; ++attempt) {
@@ -156,8 +146,12 @@ void WholeGame::findWayHome() {
             tap("#UsernameInput");
             type("Kim");
         }
-        if (followBattleGuide()) {
-            tried += " [as the guide asks]";
+        const auto* ask = std::ranges::find_if(GUIDE_ASKS, [this](const auto& shown) {
+            return shown.cue[0] == '#' ? find(shown.cue).has_value() : sees(shown.cue);
+        });
+        if (ask != std::end(GUIDE_ASKS)) {
+            tried += fmt::format(" [{}]", ask->to);
+            ask->from ? drag(ask->from, ask->to) : tap(ask->to);
             continue;
         }
         const auto* way = std::ranges::find_if(WAYS_OUT, [this](const char* target) {

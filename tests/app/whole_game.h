@@ -29,8 +29,6 @@ public:
     std::optional<server::GameServer> backEnd;
 
 private:
-    /// Does what the guide of the first battle asks, where it asks for more than a tap on its bubble.
-    bool followBattleGuide();
     HttpResponse forward(const ScriptedServer::Request& request);
     bool isHome();
 
