@@ -12,7 +12,7 @@ namespace {
 constexpr float BUBBLE_HIDE_SECONDS = 0.15f, BUBBLE_POP_SECONDS = 0.25f;
 constexpr float GUIDE_MOVE_DELAY = 0.5f, WIGGLE_DEGREES = -1;
 constexpr float BACKDROP_IN_SECONDS = 0.5f, BACKDROP_OUT_SECONDS = 0.75f;
-constexpr float ARROW_SWEEP_SECONDS = 0.75f;
+constexpr float ARROW_BOB_SECONDS = 0.75f;
 
 } // namespace
 
@@ -87,7 +87,7 @@ void LobbyTutorial::leave(int fades) {
 
 void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay) {
     const Vec2 point = TutorialPresenter::screenPositionOf(target);
-    presenter->showArrow(point + from, point + to, angle, ARROW_SWEEP_SECONDS, delay);
+    presenter->showArrow(point + from, point + to, angle, ARROW_BOB_SECONDS, delay);
 }
 
 /// Shown at alpha 0 it is still there to be tapped.

@@ -115,6 +115,7 @@ private:
     void setReviewButtonsInteractable(bool interactable) const;
     /// The guide walks off and the panel fades out.
     void closeReview(float guideDelay, float panelDelay);
+    Routine EnableReviewButtonsAfterDelay();
     Routine LeaveReview();
 
     MainLobby* mainLobby = nullptr;

@@ -37,7 +37,8 @@ LobbyTutorial& LobbyTutorial::build(MainLobby& lobby) {
 void LobbyTutorial::buildReviewPanel(Widget& layer) {
     leaveReview_GO = &kit::dimmer(layer, "LeaveReview");
     const kit::Dialog frame = kit::dialog(*leaveReview_GO, "ReviewPanel", REVIEW_PANEL, "Enjoying Qorva?");
-    headerText = &frame.title.widget();
+    // The thanks stand alone, without the question's band.
+    headerText = frame.title.widget().parentWidget();
     reviewMainText =
         &kit::label(frame.body, "ReviewMainText", Place::fill({10, 0, 10, 130}),
                     "We're so glad you're here!<br><br>Would you take a moment to <color=#99ff00>rate us</color> in "

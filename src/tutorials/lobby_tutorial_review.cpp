@@ -32,7 +32,12 @@ void LobbyTutorial::leaveReview1() {
     presenter->fadeInItem(*leaveReview_GO, PANEL_FADE_SECONDS, PANEL_ENTRY_DELAY);
     presenter->moveCharacter(offStage(), presenter->station(1), GUIDE_SLIDE_SECONDS, GUIDE_ENTRY_DELAY, WIGGLE_DELAY,
                              ENTRY_WIGGLE);
-    after(BUTTONS_LOCKED_SECONDS, [this] { setReviewButtonsInteractable(true); });
+    start(EnableReviewButtonsAfterDelay());
+}
+
+Routine LobbyTutorial::EnableReviewButtonsAfterDelay() {
+    co_await seconds(BUTTONS_LOCKED_SECONDS);
+    setReviewButtonsInteractable(true);
 }
 
 void LobbyTutorial::notWantingToLeaveReview() {
