@@ -32,7 +32,8 @@ struct PresenterOptions {
 /// starts many together and orders them by their delays alone. Positions are screen points, y up.
 class TutorialPresenter : public Component {
 public:
-    static constexpr int MOODS = 5;
+    /// The guide's pictures, by number.
+    enum Mood : int { EXPLAINING, DISAPPOINTED, ALARMED, CHEERFUL, GREETING, MOODS };
     static constexpr int STATIONS = 4, TIP_ANCHORS = 3;
 
     /// Where a scene puts the guide's stations and the tips.
