@@ -2,6 +2,7 @@
 
 #include "arcade/arcade.h"
 #include "editor/playground.h"
+#include "tutorials/lobby_tutorial.h"
 
 namespace qorva {
 
@@ -9,6 +10,7 @@ void buildLobbyScene(Scene& scene) {
     MainLobby& lobby = MainLobby::build(scene);
     lobby.arcade = &Arcade::build(lobby);
     lobby.playground = &Playground::build(lobby);
+    lobby.lobbyTutorial = &LobbyTutorial::build(lobby);
 }
 
 } // namespace qorva

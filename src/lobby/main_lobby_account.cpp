@@ -86,9 +86,9 @@ void MainLobby::showAccount() {
 void MainLobby::promptPlayer() const {
     const DataManager& data = dataStore();
     if (data.level > 1 && data.gameUpgrades.empty())
-        showTutorialStep(GuideStep::FIND_PROFILE);
+        showTutorialStep(TutorialStep::PROFILE_EXPLAIN_1);
     else if (shouldShowStep(TutorialStep::LEAVE_REVIEW) && data.askForReviewAt <= data.serverTime())
-        showTutorialStep(GuideStep::ASK_FOR_REVIEW);
+        showTutorialStep(TutorialStep::LEAVE_REVIEW_1);
 }
 
 void MainLobby::revealLobby() {

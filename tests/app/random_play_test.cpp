@@ -65,6 +65,8 @@ private:
 struct Start {
     const char* name;
     std::vector<std::string> steps;
+    /// Whether the lobby's walk-throughs and the review prompt are still to come.
+    bool guided = false;
 };
 
 void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
@@ -79,6 +81,8 @@ TEST_P(RandomPlay, RaisesNoExceptionAndAlwaysLeavesAWayHome) {
         SCOPED_TRACE(fmt::format("seed {}", round));
         WholeGame game;
         game.createVeteran();
+        if (GetParam().guided)
+            game.editSave("DELETE FROM tutorials WHERE position > 0; UPDATE players SET ask_for_review_at = 0");
         game.launch();
         for (const std::string& step : GetParam().steps)
             game.follow(step);
@@ -92,8 +96,9 @@ TEST_P(RandomPlay, RaisesNoExceptionAndAlwaysLeavesAWayHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay,
-                         testing::Values(Start{"Lobby", {}}, Start{"Shop", {"Shop"}}, Start{"Towers", {"Towers"}},
-                                         Start{"Relics", {"Relics"}}, Start{"Arcade", {"Arcade", "#Zone0"}},
+                         testing::Values(Start{"Lobby", {}}, Start{"Guides", {}, true}, Start{"Shop", {"Shop"}},
+                                         Start{"Towers", {"Towers"}}, Start{"Relics", {"Relics"}},
+                                         Start{"Arcade", {"Arcade", "#Zone0"}},
                                          Start{"Tournament", {"Tournaments", "View", "Join", "wait 1"}},
                                          Start{"Stage", {"Arcade", "#Zone0", "#Stage1", "Play", "wait 1"}},
                                          Start{"MapTest", {"Playground", "Test", "wait 1"}},

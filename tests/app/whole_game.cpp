@@ -11,12 +11,37 @@
 namespace qorva {
 namespace {
 
-constexpr int MOST_STEPS_HOME = 60;
+constexpr int MOST_STEPS_HOME = 150;
+
+/// A player who sees the guide talk taps what it says, and that lands on whatever lies behind: most often the
+/// guide's backdrop, which moves it on.
+constexpr const char* GUIDE_BUBBLE = "#ChatBubble";
 
 // The ways out, the most pressing first.
-constexpr std::array WAYS_OUT{
-    "Discard",       "Don't Save",     "#ModalButton1",      "Claim",   "Woot!",        "Cancel", "#Close", "#Back",
-    "Back To Lobby", "Back To Arcade", "Back To Playground", "Give Up", "#PauseButton", "Quit",   "Submit"};
+constexpr std::array WAYS_OUT{"Discard",
+                              "Don't Save",
+                              "#ModalButton1",
+                              "Claim",
+                              "Woot!",
+                              "Cancel",
+                              "#Close",
+                              "#Back",
+                              "Back To Lobby",
+                              "Back To Arcade",
+                              "Back To Playground",
+                              "Give Up",
+                              "#PauseButton",
+                              "Quit",
+                              "Submit",
+                              GUIDE_BUBBLE};
+
+/// What the guide of the first battle asks for, where a tap on its bubble does not move it on: what shows, and the
+/// drag or tap that answers it.
+constexpr struct {
+    const char *cue, *from, *to;
+} GUIDE_ASKS[] = {{"#TutorialHand", "#BuildButton0", "cell:11,4"},
+                  {"Tap the tower to select it.", nullptr, "cell:10,3"},
+                  {"Now tap the upgrade button", nullptr, "#UpgradeButton"}};
 
 std::string sampleMapString() {
     std::vector<int> codes = initializeConfigUsingDefaults().mapData;
@@ -121,7 +146,17 @@ void WholeGame::findWayHome() {
             tap("#UsernameInput");
             type("Kim");
         }
-        const auto* way = std::ranges::find_if(WAYS_OUT, [this](const char* target) { return canTouch(target); });
+        const auto* ask = std::ranges::find_if(GUIDE_ASKS, [this](const auto& shown) {
+            return shown.cue[0] == '#' ? find(shown.cue).has_value() : sees(shown.cue);
+        });
+        if (ask != std::end(GUIDE_ASKS)) {
+            tried += fmt::format(" [{}]", ask->to);
+            ask->from ? drag(ask->from, ask->to) : tap(ask->to);
+            continue;
+        }
+        const auto* way = std::ranges::find_if(WAYS_OUT, [this](const char* target) {
+            return canTouch(target) || (target == GUIDE_BUBBLE && find(target));
+        });
         if (way != WAYS_OUT.end()) {
             tried += fmt::format(" [{}]", *way);
             const Vec2 point = find(*way)->position;

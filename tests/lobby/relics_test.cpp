@@ -45,7 +45,7 @@ TEST_F(RelicsTest, ShowsTheBestFirstAndStartsItsWalkThrough) {
     openScreen("Relics");
     EXPECT_THAT(relicIdsIn("Relics"), ElementsAre(6, 7, 4, 5, 1, 2, 3));
     EXPECT_EQ(cardsIn("Relics").size(), 32u);
-    EXPECT_THAT(guide->steps, ElementsAre(GuideStep::RELICS));
+    EXPECT_THAT(guide->steps, ElementsAre(TutorialStep::RELIC_EXPLAIN_1));
     EXPECT_THAT(illegibleTexts(), IsEmpty());
 }
 

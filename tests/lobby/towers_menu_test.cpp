@@ -55,7 +55,7 @@ TEST_F(TowersMenuTest, BrowsingWrapsAndSkipsPlaceholders) {
         collection.towerDetails[placeholder] = {.id = -1};
     collection.towerExperience[6] = 30;
     openScreen("Towers");
-    EXPECT_THAT(guide->steps, ElementsAre(GuideStep::TOWERS));
+    EXPECT_THAT(guide->steps, ElementsAre(TutorialStep::TOWER_EXPLAIN_1));
     EXPECT_EQ(textOf("TowerName"), "Tower 1");
     tap("#NextTower");
     EXPECT_EQ(textOf("TowerName"), "Tower 3");

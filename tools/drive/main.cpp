@@ -49,7 +49,17 @@ void writePicture(const std::string& file) {
         throw std::runtime_error("could not write the file");
 }
 
-void obey(Driver& driver, const std::string& line) {
+/// The player puts the game aside for so many hours, and comes back to it.
+void goAway(Driver& driver, DrivenDesktop& desktop, float hours) {
+    engine().notifyFocus(false);
+    driver.step();
+    desktop.start +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float, std::ratio<3600>>{hours});
+    engine().notifyFocus(true);
+    driver.step();
+}
+
+void obey(Driver& driver, DrivenDesktop& desktop, const std::string& line) {
     const size_t blank = line.find(' ');
     const std::string command = line.substr(0, blank),
                       argument = blank == std::string::npos ? "" : line.substr(blank + 1);
@@ -61,6 +71,7 @@ void obey(Driver& driver, const std::string& line) {
         {"release", [&] { driver.release(); }},
         {"type", [&] { driver.type(argument); }},
         {"wait", [&] { driver.wait(std::stof(argument)); }},
+        {"away", [&] { goAway(driver, desktop, std::stof(argument)); }},
         {"texts", [&] { fmt::print("{}\n", fmt::join(driver.texts(), "\n")); }},
         {"shot", [&] { writePicture(argument); }},
     };
@@ -70,7 +81,7 @@ void obey(Driver& driver, const std::string& line) {
     std::fflush(stdout);
 }
 
-int obeyInput(Driver& driver) {
+int obeyInput(Driver& driver, DrivenDesktop& desktop) {
     // The game would carry on past an exception, but a scripted run should not.
     std::string firstException;
     setLogSink([&](LogKind kind, std::string_view text) {
@@ -83,7 +94,7 @@ int obeyInput(Driver& driver) {
     for (std::string line; status == 0 && std::getline(std::cin, line); ++number) {
         try {
             if (!line.empty() && !line.starts_with('#'))
-                obey(driver, line);
+                obey(driver, desktop, line);
             if (!firstException.empty())
                 throw std::runtime_error("the game raised an exception: " + firstException);
         } catch (const std::exception& error) {
@@ -104,7 +115,7 @@ int main(int argc, char** argv) try {
     std::vector<int> size{1920, 1080};
     CLI::App commandLine{"Plays Qorva off screen, by commands from standard input:\n"
                          "  see TEXT | tap TARGET | press TARGET | move TARGET | release | type TEXT | wait SECONDS | "
-                         "texts | shot FILE\n"
+                         "texts | shot FILE | away HOURS\n"
                          "A TARGET is a visible text, #objectName, @x,y or cell:col,row.",
                          "qorva-drive"};
     commandLine.add_option("--api-url", apiUrl, "Play on this server instead of the built-in one")->type_name("URL");
@@ -134,7 +145,7 @@ int main(int argc, char** argv) try {
     Driver driver;
     driver.beforeStep = [&] { ++desktop.frames; };
     driver.step();
-    const int status = obeyInput(driver);
+    const int status = obeyInput(driver, desktop);
     engine().http.waitForAnswers();
     engine().quit();
     return status;

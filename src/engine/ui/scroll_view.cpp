@@ -39,13 +39,23 @@ void ScrollView::scrollTo(float distance) {
 float ScrollView::dragThreshold() const { return DRAG_THRESHOLD; }
 
 void ScrollView::pointerDragged(Vec2, Vec2 step) {
+    if (!scrolling)
+        return;
     const float distance = axis == 0 ? -step.x : step.y;
     dragging = true;
     scrollTo(scrolled + distance);
     speed = blend(speed, distance / std::max(engine().time.realDelta, 0.001f), 0.4f);
 }
 
+void ScrollView::setScrolling(bool on) {
+    scrolling = on;
+    speed = 0;
+    dragging = false;
+}
+
 bool ScrollView::wheelTurned(float notches) {
+    if (!scrolling)
+        return false;
     speed = 0;
     scrollTo(scrolled - notches * WHEEL_STEP);
     return true;

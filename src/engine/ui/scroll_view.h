@@ -21,8 +21,12 @@ public:
     /// Stretched along its parent to show which part is in view; hidden when everything is.
     Widget* thumb = nullptr;
 
+    /// Turned off, the view stands still under drags, flings and the wheel.
+    void setScrolling(bool on);
+    bool isScrolling() const { return scrolling; }
+
     bool wantsPresses() const override { return true; }
-    bool wantsDrags() const override { return true; }
+    bool wantsDrags() const override { return scrolling; }
     float dragThreshold() const override;
     void pointerPressed(Vec2) override { speed = 0; }
     void pointerDragged(Vec2 point, Vec2 step) override;
@@ -40,6 +44,7 @@ private:
     float scrolled = 0;
     float speed = 0;
     bool dragging = false;
+    bool scrolling = true;
 };
 
 } // namespace qorva

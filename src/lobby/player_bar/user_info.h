@@ -32,6 +32,8 @@ public:
     void updateGemsWithAnimation(int newValue, bool additive);
 
     Button& profileButton() const { return *userInfoButton; }
+    /// Where the guide points to show the way to the profile.
+    Widget& expBarContainer() const { return expFill->widget(); }
     Button& goldButton() const { return *gold.button; }
     Button& gemsButton() const { return *gems.button; }
     Button& goldenTicketsButton() const { return *goldenTickets.button; }

@@ -67,7 +67,7 @@ void GameCustomizations::showLoadedTab() {
     endAnimations();
     updatePowerupsDisplay();
     if (isActive() && profile->mainLobby->shouldShowStep(TutorialStep::PROFILE_TUTORIAL))
-        profile->mainLobby->showTutorialStep(GuideStep::POWER_UPS);
+        profile->mainLobby->showTutorialStep(TutorialStep::PROFILE_EXPLAIN_4);
 }
 
 void GameCustomizations::updatePowerupsDisplay() {

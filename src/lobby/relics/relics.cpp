@@ -59,7 +59,7 @@ void Relics::renderPageInitially() {
 
 void Relics::checkTutorial() {
     if (isActive() && mainLobby->shouldShowStep(TutorialStep::RELIC_TUTORIAL))
-        mainLobby->showTutorialStep(GuideStep::RELICS);
+        mainLobby->showTutorialStep(TutorialStep::RELIC_EXPLAIN_1);
 }
 
 void Relics::addPurchasedRelic(const UserRelicData& relic) {

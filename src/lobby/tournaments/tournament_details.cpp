@@ -21,9 +21,9 @@ void TournamentDetails::show(int tournId, bool redirected) {
     mainLobby->serverComm->getTournamentLobbyDetails(tournId, handler(&TournamentDetails::onTournamentDetailsLoaded),
                                                      handler(&TournamentDetails::onGetDetails400));
     if (redirect && tournId == TUTORIAL_TOURNAMENT_ID)
-        mainLobby->showTutorialStep(GuideStep::AFTER_FIRST_BATTLE);
+        mainLobby->showTutorialStep(TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_2);
     else if (mainLobby->shouldShowStep(TutorialStep::MAIN_TUTORIAL))
-        mainLobby->showTutorialStep(GuideStep::TOURNAMENT_DETAILS);
+        mainLobby->showTutorialStep(TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_1);
 }
 
 void TournamentDetails::clearPage() {

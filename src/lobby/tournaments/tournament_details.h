@@ -14,6 +14,11 @@ public:
     /// `redirected` when the page is not opened from the list.
     void show(int tournId, bool redirected);
 
+    /// What the lobby's guide points at.
+    Button& joinGameButton() const { return *joinButton; }
+    Button& tournDetailsBackButton() const { return *backButton; }
+    ScrollView& tournDetailsScrollRect() const { return *scores; }
+
 private:
     struct Refusal {
         const char* message;
@@ -56,6 +61,7 @@ private:
     Text* hiddenTournIdValue = nullptr;
     TournamentFigures figures;
     Button* joinButton = nullptr;
+    Button* backButton = nullptr;
     ScrollView* scores = nullptr;
     RowList<LeaderBoardPosition> leaderBoardPositions;
     Widget* noScoresYet = nullptr;

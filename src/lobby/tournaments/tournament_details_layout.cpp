@@ -22,6 +22,7 @@ TournamentDetails& TournamentDetails::build(Widget& parent, MainLobby& lobby) {
     auto& details = page.root.add<TournamentDetails>();
     details.mainLobby = &lobby;
     page.back.onClick = [&lobby] { lobby.tournamentLobby->onTournamentDetailsBackButtonPressed(); };
+    details.backButton = &page.back;
     details.buildRules(kit::panel(page.body, "Rules", Place::left(RULES_WIDTH)));
     details.buildScores(kit::panel(page.body, "Scores", Place::fill({RULES_WIDTH + GAP, 0, 0, 0})));
     details.buildTimeWarning();

@@ -37,6 +37,17 @@ public:
     /// Hides the row once its tournament has ended.
     void updateTimeLeft();
 
+    /// What the lobby's guide points at.
+    struct GuideTargets {
+        Widget* mapImage = nullptr;
+        Widget* mapTitle = nullptr;
+        Widget* numEntriesTitle = nullptr;
+        Widget* yourRankTitle = nullptr;
+        Widget* timeLeftTitle = nullptr;
+        Button* viewButton = nullptr;
+    };
+    GuideTargets guideTargets;
+
 private:
     void showGoldenTicket(bool shown);
     void onViewDetails();

@@ -58,8 +58,15 @@ TournamentListing& TournamentListing::build(Widget& list, MainLobby& lobby) {
                                        BODY.sized(30).colored(TEXT_GOLD).aligned(anchor::LEFT));
     row.figures = TournamentFigures::build(main, figureSlot(2), figureSlot(1), figureSlot(0));
     row.figures.buildEntryFee(main, figureSlot(3));
-    kit::button(main, "ViewButton", Place::at(anchor::RIGHT, {-24, 0}, {VIEW_WIDTH, 120}), "View", kit::Tone::Green,
-                row.handler(&TournamentListing::onViewDetails));
+    Button& view = kit::button(main, "ViewButton", Place::at(anchor::RIGHT, {-24, 0}, {VIEW_WIDTH, 120}), "View",
+                               kit::Tone::Green, row.handler(&TournamentListing::onViewDetails));
+    const auto well = [](const Text* figure) { return figure->widget().parentWidget()->parentWidget(); };
+    row.guideTargets = {.mapImage = &row.mapImage.frame(),
+                        .mapTitle = &row.mapTitle->widget(),
+                        .numEntriesTitle = well(row.figures.numEntriesValue),
+                        .yourRankTitle = well(row.figures.yourRankValue),
+                        .timeLeftTitle = well(row.figures.timeLeftValue),
+                        .viewButton = &view};
 
     Widget& ticket =
         *(row.goldenTicket = &root.addWidget("GoldenTicket", Place::at(anchor::TOP_LEFT, {18, 4}, {620, 80})));

@@ -35,7 +35,7 @@ void TournamentLobby::show() {
                                                 handler(&TournamentLobby::onTournamentListing400));
     listing->setPosition(0);
     if (mainLobby->shouldShowStep(TutorialStep::MAIN_TUTORIAL))
-        mainLobby->showTutorialStep(GuideStep::TOURNAMENT_LIST);
+        mainLobby->showTutorialStep(TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_1);
 }
 
 void TournamentLobby::onTournamentListingLoaded(const std::string& results) {

@@ -19,6 +19,7 @@ public:
     /// Where the details page returns to.
     CameFrom cameFrom = CameFrom::Lobby;
     RowList<TournamentListing> tournamentListings;
+    ScrollView& tournListing() const { return *listing; }
 
 private:
     void onUpdate() override;

@@ -61,7 +61,7 @@ void TowersMenu::renderPage() {
     displayTowerInfo();
     updateBonusStats();
     if (isActive() && mainLobby->shouldShowStep(TutorialStep::TOWER_TUTORIAL))
-        mainLobby->showTutorialStep(GuideStep::TOWERS);
+        mainLobby->showTutorialStep(TutorialStep::TOWER_EXPLAIN_1);
 }
 
 const TowerDetails& TowersMenu::tower() const { return towerData().towerDetails.at(size_t(currentTowerId)); }

@@ -1,0 +1,110 @@
+#include "tutorials/lobby_tutorial.h"
+
+#include "core/records/reply.h"
+#include "engine/engine.h"
+#include "lobby/main_lobby.h"
+#include "lobby/tournaments/tournament_lobby.h"
+
+namespace qorva {
+namespace {
+
+/// The guide's line: the old bubble shrinks, takes the new text and pops in again.
+constexpr float BUBBLE_HIDE_SECONDS = 0.15f, BUBBLE_POP_SECONDS = 0.25f;
+constexpr float GUIDE_MOVE_DELAY = 0.5f, WIGGLE_DEGREES = -1;
+constexpr float BACKDROP_IN_SECONDS = 0.5f, BACKDROP_OUT_SECONDS = 0.75f;
+constexpr float ARROW_BOB_SECONDS = 0.75f;
+
+} // namespace
+
+Vec2 LobbyTutorial::offStage() { return {-235, -screenPart(screen().size.x, 12)}; }
+
+float LobbyTutorial::screenPart(float length, int parts) { return float(int(length) / parts); }
+
+bool LobbyTutorial::shouldShowStep(int step) const { return dataStore().tutorialProgress(step) < 1; }
+
+void LobbyTutorial::showStep(int step) {
+    setActive(true);
+    currentStep = step;
+    const auto found = script().find(step);
+    if (found == script().end() || !found->second.entry)
+        return logLine("Unhandled Step");
+    runStep(step);
+}
+
+void LobbyTutorial::onMoveToNextStep() {
+    if (!presenter->canMoveToNextStep)
+        return;
+    const auto found = script().find(currentStep);
+    if (found == script().end() || found->second.next == 0)
+        return logLine("onMoveToNextStep - Unknown Step : " + std::to_string(currentStep));
+    runStep(found->second.next);
+}
+
+void LobbyTutorial::runStep(int step) {
+    currentStep = step;
+    (this->*script().at(step).show)();
+}
+
+void LobbyTutorial::reset() {
+    if (currentStep == -1)
+        return;
+    currentStep = -1;
+    presenter->stopArrow();
+    setActive(false);
+}
+
+void LobbyTutorial::enableViewButton() { firstRow().guideTargets.viewButton->setInteractable(true); }
+
+const TournamentListing& LobbyTutorial::firstRow() const { return mainLobby->tournamentLobby->tournamentListings[0]; }
+
+void LobbyTutorial::talk(std::string text, float width, float height, float bubbleDelay, Gate gate) {
+    if (gate == Gate::Close)
+        presenter->canMoveToNextStep = false;
+    presenter->hideChatBubble(BUBBLE_HIDE_SECONDS, 0);
+    presenter->setChatBubbleText(std::move(text), width, height, BUBBLE_HIDE_SECONDS);
+    presenter->showChatBubble(BUBBLE_POP_SECONDS, bubbleDelay, true);
+}
+
+void LobbyTutorial::enter() {
+    showBackdrop(true);
+    presenter->fadeInItem(*presenter->backdrop, BACKDROP_IN_SECONDS, 0);
+    presenter->moveCharacter(offStage(), presenter->station(1), GUIDE_SLIDE_SECONDS, GUIDE_MOVE_DELAY, WIGGLE_DELAY,
+                             WIGGLE_DEGREES);
+}
+
+void LobbyTutorial::move(int fromStation, int toStation) {
+    presenter->moveCharacter(presenter->station(fromStation), presenter->station(toStation), GUIDE_SLIDE_SECONDS,
+                             GUIDE_MOVE_DELAY, WIGGLE_DELAY, WIGGLE_DEGREES);
+}
+
+void LobbyTutorial::leave(int fades) {
+    presenter->hideChatBubble(BUBBLE_HIDE_SECONDS, 0);
+    presenter->moveCharacter(presenter->station(1), presenter->station(3), GUIDE_SLIDE_SECONDS, 0, WIGGLE_DELAY,
+                             WIGGLE_DEGREES);
+    for (int fade = 0; fade < fades; ++fade)
+        presenter->fadeOutItem(*presenter->backdrop, BACKDROP_OUT_SECONDS, 0, false);
+}
+
+void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay) {
+    const Vec2 point = TutorialPresenter::screenPositionOf(target);
+    presenter->showArrow(point + from, point + to, angle, ARROW_BOB_SECONDS, delay);
+}
+
+/// Shown at alpha 0 it is still there to be tapped.
+void LobbyTutorial::showBackdrop(bool shown) {
+    presenter->backdrop->alpha = 0;
+    presenter->backdrop->setActive(shown);
+}
+
+void LobbyTutorial::writeProgress(int position, int value) {
+    mainLobby->serverComm->updateTutorialStatus(position, value, handler(&LobbyTutorial::onUpdateTutorialStatus),
+                                                handler(&LobbyTutorial::onUpdateTutorialStatus400));
+}
+
+void LobbyTutorial::onUpdateTutorialStatus(const std::string& response) {
+    const auto reply = readReply<TutorialStatusResponse>(response);
+    if (reply.succeeded())
+        dataStore().tutorialStatus = reply.tutorialStatus;
+}
+
+} // namespace qorva

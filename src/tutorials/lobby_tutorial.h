@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/engine.h"
+
+#include "lobby/plug_ins.h"
+#include "tutorials/tutorial_presenter.h"
+#include <map>
+
+namespace qorva {
+
+class MainLobby;
+class TournamentListing;
+
+/// The lobby's guide: short walk-throughs over the screens that start them, and the prompt to review the game.
+class LobbyTutorial : public LobbyGuide {
+public:
+    /// Hidden until a screen asks for a step.
+    static LobbyTutorial& build(MainLobby& lobby);
+
+    bool shouldShowStep(int step) const override;
+    void showStep(int step) override;
+    void reset() override;
+
+    /// The tap on the backdrop that moves the guide on, once the bubble has popped in.
+    void onMoveToNextStep();
+    /// Lets the tutorial tournament's row be viewed, and only that one.
+    void enableViewButton();
+
+    void onUpdateTutorialStatus(const std::string& response);
+    void onUpdateTutorialStatus400() {}
+
+    // The review prompt's answers.
+    void notWantingToLeaveReview();
+    void askForReviewLater();
+    void leaveReview();
+    void onClickReviewOkay();
+
+    int currentStep = -1;
+    TutorialPresenter* presenter = nullptr;
+
+private:
+    /// Every slide of the guide, and when in it the guide tilts.
+    static constexpr float GUIDE_SLIDE_SECONDS = 0.25f, WIGGLE_DELAY = 0.2f;
+
+    using Step = void (LobbyTutorial::*)();
+    struct Cue {
+        Step show;
+        /// Where a tap leads, or 0 where only a lobby button or nothing goes on.
+        int next = 0;
+        /// Whether a screen may begin here.
+        bool entry = false;
+    };
+    static const std::map<int, Cue>& script();
+
+    void buildReviewPanel(Widget& layer);
+    void runStep(int step);
+
+    // The scripts, one method a step.
+    void explainTournamentLobby1();
+    void explainTournamentLobby2();
+    void explainTournamentLobby3();
+    void explainTournamentLobby4();
+    void explainTournamentLobby5();
+    void explainTournamentLobby8();
+    void explainTournamentLobby9();
+    void explainTournamentDetails1();
+    void explainTournamentDetails2();
+    void explainTournamentDetails3();
+    void explainTournamentDetails4();
+    void explainTournamentDetails5();
+    void relicExplain1();
+    void relicExplain2();
+    void relicExplain3();
+    void relicExplain4();
+    void relicExplain5();
+    void towerExplain1();
+    void towerExplain2();
+    void towerExplain3();
+    void towerExplain4();
+    void towerExplain5();
+    void towerExplain6();
+    void profileExplain1();
+    void profileExplain2();
+    void profileExplain3();
+    void profileExplain4();
+    void profileExplain5();
+    void profileExplain6();
+    void profileExplain7();
+    void leaveReview1();
+
+    // The scripts' notation.
+    enum class Gate { Close, Keep };
+    /// A new line in the bubble, which pops in after `bubbleDelay` and then opens the tap gate.
+    void talk(std::string text, float width, float height, float bubbleDelay = 0.25f, Gate gate = Gate::Close);
+    /// The guide comes in from below the left edge over a fading-in backdrop; its first line should wait a second.
+    void enter();
+    void move(int fromStation, int toStation);
+    /// The guide walks off and the backdrop fades, `fades` fades at once.
+    void leave(int fades = 1);
+    /// Bobs the arrow between two points set off from the middle of `target`.
+    void arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay = 0);
+    /// A share of the screen's width or height, in whole units as the scripts measure it.
+    static float widthOver(int parts) { return screenPart(screen().size.x, parts); }
+    static float heightOver(int parts) { return screenPart(screen().size.y, parts); }
+    static float screenPart(float length, int parts);
+    /// Below the left edge, where the guide comes in from.
+    static Vec2 offStage();
+    void picture(int mood) { presenter->setCharacterImage(mood, 0); }
+    void click(float delay = 0) { presenter->playChatBubbleSoundEffect(delay); }
+    void showBackdrop(bool shown);
+    void writeProgress(int position, int value);
+    const TournamentListing& firstRow() const;
+
+    // The review panel.
+    void setReviewButtonsInteractable(bool interactable) const;
+    /// The guide walks off and the panel fades out.
+    void closeReview(float guideDelay, float panelDelay);
+    Routine EnableReviewButtonsAfterDelay();
+    Routine LeaveReview();
+
+    MainLobby* mainLobby = nullptr;
+    Widget* leaveReview_GO = nullptr;
+    Widget* headerText = nullptr;
+    Text* reviewMainText = nullptr;
+    Button* noThanksButton = nullptr;
+    Button* askMeLasterButton = nullptr;
+    Button* leaveReviewButton = nullptr;
+    Button* okayButton = nullptr;
+};
+
+} // namespace qorva

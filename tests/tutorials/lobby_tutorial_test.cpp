@@ -1,0 +1,305 @@
+#include "core/game_settings.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "lobby/collection_fixture.h"
+#include "lobby/sample_replies.h"
+#include "lobby/tournaments/tournament_details.h"
+#include "lobby/tournaments/tournament_lobby.h"
+#include "lobby/towers/towers_menu.h"
+#include "tutorials/lobby_tutorial.h"
+
+namespace qorva {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+/// The lobby with its real guide, over the screens that start it.
+struct LobbyTutorialTest : CollectionFixture {
+    LobbyTutorial* tutorial = nullptr;
+
+    LobbyTutorialTest() {
+        plugIn = [this](MainLobby& built) { built.lobbyTutorial = tutorial = &LobbyTutorial::build(built); };
+        server.otherwise = [](const ScriptedServer::Request&) { return HttpResponse{200, R"({"status":"Success"})"}; };
+    }
+
+    std::string said() const { return tutorial->presenter->chatText->plainText(); }
+    bool guideIsOut() const { return tutorial->isActive() && tutorial->presenter->character->isActive(); }
+    bool backdropIsUp() const { return tutorial->presenter->backdrop->isActive(); }
+    /// Where the arrow's tip stands, once it has had a moment to come in.
+    Vec2 arrowTip() const { return tutorial->presenter->arrow->screenPosition(); }
+
+    /// A tap anywhere over the guide's backdrop, once the new line has popped in.
+    void tapOn() {
+        wait(1.8f);
+        tap("@960,900");
+        step();
+    }
+    /// Taps until the guide leaves, and gives what it said on the way, checking that each line fits its bubble.
+    std::vector<std::string> hearOut(int taps) {
+        std::vector<std::string> lines{said()};
+        for (int tapped = 0; tapped < taps; ++tapped) {
+            tapOn();
+            wait(0.5f);
+            EXPECT_THAT(illegibleTexts(), IsEmpty()) << said();
+            lines.push_back(said());
+        }
+        return lines;
+    }
+
+    void answerProgress(std::vector<int> status) {
+        server.answer("updateTutorialStatus", TutorialStatusResponse{{}, status});
+    }
+};
+
+TEST_F(LobbyTutorialTest, APositionIsDoneAtOneOrTwoAndWhateverIsMissingIsNot) {
+    openLobby();
+    const struct {
+        std::vector<int> status;
+        int position;
+        bool shown;
+    } cases[] = {{{}, 0, true},        {{1, 1, 1}, 2, false},       {{1, 1, 1}, 3, true},
+                 {{1, 1, 1}, 4, true}, {{1, 1, 1, 1, 2}, 4, false}, {{1, 0}, 1, true},
+                 {{2}, 0, false}};
+    for (const auto& [status, position, shown] : cases) {
+        dataStore().tutorialStatus = status;
+        EXPECT_EQ(tutorial->shouldShowStep(position), shown) << position << " of " << testing::PrintToString(status);
+    }
+}
+
+TEST_F(LobbyTutorialTest, TheRelicsWalkThroughIsRecordedAndNotShownAgainOnceTheServerSaysSo) {
+    account.tutorialStatus = {1, 0, 1, 1, 1};
+    answerProgress({1, 1, 1, 1, 1});
+    openScreen("Relics");
+    wait(0.5f);
+    EXPECT_TRUE(guideIsOut());
+    EXPECT_TRUE(backdropIsUp());
+    // Too soon: the bubble has not popped in.
+    tap("@960,900");
+    step();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_1);
+
+    const std::vector<std::string> lines = hearOut(4);
+    EXPECT_THAT(lines.back(), testing::HasSubstr("Visit the towers menu"));
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_5);
+    wait(1);
+    EXPECT_FALSE(backdropIsUp());
+    EXPECT_EQ(server.last("updateTutorialStatus")["position"], "1");
+    EXPECT_EQ(server.last("updateTutorialStatus")["value"], "1");
+    EXPECT_EQ(dataStore().tutorialProgress(TutorialStep::RELIC_TUTORIAL), 1);
+
+    tap("#Back");
+    tap("Relics");
+    wait(1);
+    EXPECT_FALSE(backdropIsUp());
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_5);
+}
+
+TEST_F(LobbyTutorialTest, AWriteThatFailsLeavesTheWalkThroughToBeShownAgain) {
+    account.tutorialStatus = {1, 1, 0, 1, 1};
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "disconnected");
+        if (refused)
+            server.refuse("updateTutorialStatus", "No.");
+        else
+            server.disconnect("updateTutorialStatus");
+        if (!lobby)
+            openScreen("Towers");
+        else
+            tap("Towers");
+        wait(0.5f);
+        EXPECT_EQ(tutorial->currentStep, TutorialStep::TOWER_EXPLAIN_1);
+        hearOut(5);
+        wait(1);
+        EXPECT_EQ(tutorial->currentStep, TutorialStep::TOWER_EXPLAIN_6);
+        EXPECT_EQ(dataStore().tutorialProgress(TutorialStep::TOWER_TUTORIAL), 0);
+        tap("#Back");
+    }
+    EXPECT_EQ(server.count("updateTutorialStatus"), 2);
+}
+
+TEST_F(LobbyTutorialTest, TheTowersArrowsPointBelowTheLevelAndBesideTheBonusStats) {
+    account.tutorialStatus = {1, 1, 0, 1, 1};
+    openScreen("Towers");
+    hearOut(2);
+    const Widget& level = *lobby->towersMenu->towerLevelContainer;
+    const Vec2 levelMiddle = level.screenRect().center();
+    EXPECT_GT(arrowTip().x, levelMiddle.x);
+    EXPECT_LT(arrowTip().y, levelMiddle.y);
+    hearOut(1);
+    wait(1);
+    const Rect stats = lobby->towersMenu->bonusStatsTitle->screenRect();
+    EXPECT_LT(arrowTip().x, stats.center().x);
+    EXPECT_GT(arrowTip().y, stats.min.y - 100);
+    // Neither the guide nor its bubble stands over what the arrow shows.
+    EXPECT_FALSE(tutorial->presenter->chatBubble->screenRect().overlaps(stats));
+    EXPECT_FALSE(tutorial->presenter->character->screenRect().overlaps(stats));
+}
+
+TEST_F(LobbyTutorialTest, TheTournamentListLeadsToTheTutorialAndOnlyItsViewButtonWorks) {
+    account.tutorialStatus = {};
+    const Tournament tutorialCup = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 53h);
+    server.answer("getTournamentList",
+                  RunningTounaments{
+                      {}, {sampleTournament(5, device.time, 3h), sampleTournament(6, device.time, 3h), tutorialCup}});
+    server.answer("getTournamentLobbyDetails", TournDetails{{}, tutorialCup, {}});
+    // Back from a battle of the tutorial that ended before its guide was done.
+    dataStore().tournamentData = tutorialCup;
+    openLobby();
+    hearOut(3);
+    tap("#Back");
+    step(3);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_1);
+    EXPECT_TRUE(backdropIsUp());
+    EXPECT_EQ(tutorial->presenter->backdrop->alpha, 0);
+
+    const TournamentListing& first = lobby->tournamentLobby->tournamentListings[0];
+    hearOut(1);
+    wait(1);
+    EXPECT_LT(glm::distance(arrowTip(), first.guideTargets.mapImage->screenRect().center()), 80.f);
+    hearOut(4);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_8);
+    wait(1);
+    const Rect timeLeft = first.guideTargets.timeLeftTitle->screenRect();
+    EXPECT_NEAR(arrowTip().x, timeLeft.center().x, 1);
+    EXPECT_GT(arrowTip().y, timeLeft.center().y);
+
+    tapOn();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_9);
+    EXPECT_FALSE(backdropIsUp());
+    EXPECT_FALSE(lobby->tournamentLobby->tournListing().isScrolling());
+    EXPECT_FALSE(first.guideTargets.viewButton->interactable());
+    wait(0.8f);
+    EXPECT_TRUE(first.guideTargets.viewButton->interactable());
+    EXPECT_FALSE(lobby->tournamentLobby->tournamentListings[1].guideTargets.viewButton->interactable());
+
+    tap("View");
+    step(3);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_1);
+    EXPECT_FALSE(lobby->tournamentDetails->tournDetailsScrollRect().isScrolling());
+    wait(2.5f);
+    EXPECT_FALSE(tutorial->presenter->chatBubble->screenRect().overlaps(
+        lobby->tournamentDetails->joinGameButton().widget().screenRect()));
+    server.answer("joinTournament", JoinTournamentResponse{});
+    tap("Join");
+    step(3);
+    EXPECT_EQ(tutorial->currentStep, -1);
+    EXPECT_FALSE(tutorial->isActive());
+}
+
+TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutWritingAnything) {
+    account.tutorialStatus = {1, 1, 1, 1, 1};
+    dataStore().tournamentData = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 1h);
+    server.answer("getTournamentLobbyDetails", TournDetails{{}, *dataStore().tournamentData, {}});
+    openLobby();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_2);
+    const std::vector<std::string> lines = hearOut(3);
+    EXPECT_THAT(lines[2], testing::HasSubstr("Have Fun!"));
+    wait(1);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_5);
+    EXPECT_FALSE(backdropIsUp());
+    EXPECT_FALSE(tutorial->presenter->arrow->isActive());
+    EXPECT_EQ(server.count("updateTutorialStatus"), 0);
+    EXPECT_TRUE(canTouch("#Back"));
+}
+
+TEST_F(LobbyTutorialTest, TheSecondLineOfThePowerUpReminderCanBeSkippedAtOnce) {
+    account.level = 3;
+    account.gameUpgrades = {};
+    openLobby();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::PROFILE_EXPLAIN_1);
+    tapOn();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::PROFILE_EXPLAIN_2);
+    tap("@960,900");
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::PROFILE_EXPLAIN_3);
+    wait(1);
+    EXPECT_FALSE(backdropIsUp());
+    EXPECT_FALSE(tutorial->presenter->arrow->isActive());
+    EXPECT_EQ(server.count("updateTutorialStatus"), 0);
+}
+
+TEST_F(LobbyTutorialTest, AnotherPlayersProfileRecordsTheProfileWalkThrough) {
+    account.tutorialStatus = {1, 1, 1, 0, 1};
+    answerProgress({1, 1, 1, 1, 1});
+    server.answer("getGameUpgrades", samplePowerUps(12, "Kim", {samplePowerUp(1, 5, 2)}));
+    openLobby();
+    lobby->onViewProfile(12, CameFrom::Lobby);
+    step(3);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::PROFILE_EXPLAIN_4);
+    hearOut(3);
+    EXPECT_EQ(server.last("updateTutorialStatus")["position"], "3");
+    EXPECT_EQ(dataStore().tutorialProgress(TutorialStep::PROFILE_TUTORIAL), 1);
+}
+
+TEST_F(LobbyTutorialTest, AStepThatNoScreenBeginsIsRefused) {
+    openLobby();
+    tutorial->showStep(TutorialStep::TOWER_EXPLAIN_3);
+    EXPECT_TRUE(logged("Unhandled Step"));
+    EXPECT_FALSE(backdropIsUp());
+}
+
+struct ReviewPromptTest : LobbyTutorialTest {
+    ReviewPromptTest() {
+        account.tutorialStatus = {1, 1, 1, 1, 0};
+        account.askForReviewAt = wireTime(-1s);
+        answerProgress({1, 1, 1, 1, 2});
+        server.answer("theyLeftAReview", TutorialStatusResponse{{}, {1, 1, 1, 1, 1}});
+        server.answer("getMailCount", MailCount{{}, 1});
+    }
+};
+
+TEST_F(ReviewPromptTest, TheAnswersCannotBeTappedForThreeAndAHalfSeconds) {
+    openLobby();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::LEAVE_REVIEW_1);
+    tap("No Thanks");
+    EXPECT_EQ(server.count("updateTutorialStatus"), 0);
+    wait(3.5f);
+    tap("No Thanks");
+    step(3);
+    EXPECT_EQ(server.last("updateTutorialStatus")["position"], "4");
+    EXPECT_EQ(server.last("updateTutorialStatus")["value"], "2");
+    EXPECT_EQ(dataStore().tutorialProgress(TutorialStep::LEAVE_REVIEW), 2);
+    wait(2.5f);
+    EXPECT_FALSE(shows("LeaveReview"));
+    EXPECT_FALSE(tutorial->presenter->character->screenRect().overlaps(Rect{{0, 0}, screen().size}));
+}
+
+TEST_F(ReviewPromptTest, AskingLaterChangesNothingHere) {
+    openLobby();
+    wait(3.6f);
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+    tap("Ask Me Later");
+    step(3);
+    EXPECT_EQ(server.count("askForReviewLater"), 1);
+    EXPECT_EQ(server.count("updateTutorialStatus"), 0);
+    EXPECT_EQ(dataStore().tutorialProgress(TutorialStep::LEAVE_REVIEW), 0);
+    wait(2.5f);
+    EXPECT_FALSE(shows("LeaveReview"));
+}
+
+TEST_F(ReviewPromptTest, AReviewOpensTheStoreThanksThePlayerAndPointsToTheInbox) {
+    gameSettings().storePage = "store://qorva";
+    openLobby();
+    wait(3.6f);
+    tap("Rate Qorva");
+    wait(1.2f);
+    EXPECT_EQ(server.count("theyLeftAReview"), 1);
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre("store://qorva"));
+    EXPECT_EQ(dataStore().tutorialProgress(TutorialStep::LEAVE_REVIEW), 1);
+    EXPECT_TRUE(sees("Thanks very much for the review!"));
+    EXPECT_FALSE(sees("Enjoying Qorva?"));
+    EXPECT_FALSE(sees("No Thanks"));
+    EXPECT_FALSE(sees("Ask Me Later"));
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+
+    const int countsBefore = server.count("getMailCount");
+    tap("Okay");
+    step(3);
+    EXPECT_EQ(server.count("getMailCount"), countsBefore + 1);
+    wait(1.5f);
+    EXPECT_FALSE(shows("LeaveReview"));
+    gameSettings().storePage.clear();
+}
+
+} // namespace
+} // namespace qorva
