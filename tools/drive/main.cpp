@@ -59,6 +59,17 @@ void goAway(Driver& driver, DrivenDesktop& desktop, float hours) {
     driver.step();
 }
 
+int obeyScript(Driver& driver, DrivenDesktop& desktop, std::istream& script, const std::string& name);
+
+/// Plays the steps of another script, as if they stood here.
+void play(Driver& driver, DrivenDesktop& desktop, const std::string& file) {
+    std::ifstream script{file};
+    if (!script)
+        throw std::runtime_error("could not read the file");
+    if (obeyScript(driver, desktop, script, file) != 0)
+        throw std::runtime_error("a step of it failed");
+}
+
 void obey(Driver& driver, DrivenDesktop& desktop, const std::string& line) {
     const size_t blank = line.find(' ');
     const std::string command = line.substr(0, blank),
@@ -74,6 +85,7 @@ void obey(Driver& driver, DrivenDesktop& desktop, const std::string& line) {
         {"away", [&] { goAway(driver, desktop, std::stof(argument)); }},
         {"texts", [&] { fmt::print("{}\n", fmt::join(driver.texts(), "\n")); }},
         {"shot", [&] { writePicture(argument); }},
+        {"play", [&] { play(driver, desktop, argument); }},
     };
     if (!commands.contains(command))
         throw std::invalid_argument("there is no such command");
@@ -81,27 +93,33 @@ void obey(Driver& driver, DrivenDesktop& desktop, const std::string& line) {
     std::fflush(stdout);
 }
 
-int obeyInput(Driver& driver, DrivenDesktop& desktop) {
-    // The game would carry on past an exception, but a scripted run should not.
-    std::string firstException;
-    setLogSink([&](LogKind kind, std::string_view text) {
-        fmt::print(stderr, "{}\n", text);
-        if (kind == LogKind::Exception && firstException.empty())
-            firstException = text;
-    });
+// The game would carry on past an exception, but a scripted run should not.
+std::string firstException;
 
+int obeyScript(Driver& driver, DrivenDesktop& desktop, std::istream& script, const std::string& name) {
     int status = 0, number = 1;
-    for (std::string line; status == 0 && std::getline(std::cin, line); ++number) {
+    for (std::string line; status == 0 && std::getline(script, line); ++number) {
         try {
             if (!line.empty() && !line.starts_with('#'))
                 obey(driver, desktop, line);
             if (!firstException.empty())
                 throw std::runtime_error("the game raised an exception: " + firstException);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "Line {}, \"{}\", failed: {}\n", number, line, error.what());
+            fmt::print(stderr, "{}Line {}, \"{}\", failed: {}\n", name.empty() ? "" : name + ": ", number, line,
+                       error.what());
             status = 1;
         }
     }
+    return status;
+}
+
+int obeyInput(Driver& driver, DrivenDesktop& desktop) {
+    setLogSink([&](LogKind kind, std::string_view text) {
+        fmt::print(stderr, "{}\n", text);
+        if (kind == LogKind::Exception && firstException.empty())
+            firstException = text;
+    });
+    const int status = obeyScript(driver, desktop, std::cin, "");
     setLogSink({});
     return status;
 }
@@ -115,7 +133,7 @@ int main(int argc, char** argv) try {
     std::vector<int> size{1920, 1080};
     CLI::App commandLine{"Plays Qorva off screen, by commands from standard input:\n"
                          "  see TEXT | tap TARGET | press TARGET | move TARGET | release | type TEXT | wait SECONDS | "
-                         "texts | shot FILE | away HOURS\n"
+                         "texts | shot FILE | away HOURS | play SCRIPT\n"
                          "A TARGET is a visible text, #objectName, @x,y or cell:col,row.",
                          "qorva-drive"};
     commandLine.add_option("--api-url", apiUrl, "Play on this server instead of the built-in one")->type_name("URL");
