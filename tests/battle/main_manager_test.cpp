@@ -1,4 +1,5 @@
 #include "battle/battle_fixture.h"
+#include "battle/hud/tower_selection_menu.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,20 @@ TEST_F(MainManagerTest, TheBuildBarHoldsTheConfiguredKindsInKindOrder) {
     EXPECT_LT(locate("#BuildButton1").x, locate("#BuildButton4").x);
     dragTower(Towers::FROST_TOWER, 6, 9);
     EXPECT_TRUE(sees("Frost Tower"));
+}
+
+TEST_F(MainManagerTest, TheBuildBarShowsWhatTheGoldStillBuysAfterEveryPayment) {
+    config.initialGold = 25;
+    openBattle();
+    const auto affordable = [&] {
+        return std::ranges::count_if(battle->towerSelectionMenu->availableTowers,
+                                     [](const TowerSelectionButton* button) { return button->canBuyTower(); });
+    };
+    dragTower(Towers::PELLET_TOWER, 6, 9);
+    EXPECT_EQ(affordable(), Towers::COUNT);
+    tap("Upgrade");
+    EXPECT_EQ(battle->topBanner->gold, 0);
+    EXPECT_EQ(affordable(), 0);
 }
 
 TEST_F(MainManagerTest, TheSpeedRunsFromAQuarterToThreeAndIsNormalAgainAtTheEnd) {
