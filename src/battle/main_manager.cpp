@@ -154,6 +154,12 @@ void MainManager::earnGold(int amount) {
     battle.towerSelectionMenu->updateRedGreenStatus(battle.topBanner->gold);
 }
 
+// An upgrade too, so that the build bar never offers what the gold no longer buys.
+void MainManager::spendGold(int amount) {
+    battle.topBanner->removeGold(amount);
+    battle.towerSelectionMenu->updateRedGreenStatus(battle.topBanner->gold);
+}
+
 void MainManager::enemyDied(const Enemy& enemy, bool noMoreEnemies) {
     earnGold(enemy.gold);
     battle.topBanner->addScore(enemy.points);
@@ -231,8 +237,7 @@ void MainManager::resumeEnemyMovement() {
 
 void MainManager::buyPlacedTower(GridPosition cell) {
     battle.towerManager->placeTowerAtCurrentPosition();
-    battle.topBanner->removeGold(battle.towerManager->getCurrentTowerCost());
-    battle.towerSelectionMenu->updateRedGreenStatus(battle.topBanner->gold);
+    spendGold(battle.towerManager->getCurrentTowerCost());
     selectTowerAt(cell);
     HistoryManager::addAction(Actions::BUILD_TOWER, battle.towerManager->currentTowerType);
 }
@@ -257,7 +262,7 @@ void MainManager::upgradeTower() {
         return;
     }
     battle.play(GameAudio::UPGRADE_TOWER);
-    battle.topBanner->removeGold(*price);
+    spendGold(*price);
     HistoryManager::addAction(Actions::UPGRADE_TOWER, selectedTower->towerType, selectedTower->level);
     selectedTower->upgrade();
 }

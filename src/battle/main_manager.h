@@ -60,6 +60,7 @@ private:
     void onTournDetailsReceived(const std::string& body);
     void onTournDetailsReceived400();
     void buildBattle();
+    void spendGold(int amount);
 
     EndScreen& endScreen() const;
     void showEndScreen(bool noMoreEnemies, bool gaveUp);

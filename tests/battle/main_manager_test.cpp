@@ -1,4 +1,5 @@
 #include "battle/battle_fixture.h"
+#include "battle/hud/tower_selection_menu.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,20 @@ TEST_F(MainManagerTest, TheBuildBarHoldsTheConfiguredKindsInKindOrder) {
     EXPECT_TRUE(sees("Frost Tower"));
 }
 
+TEST_F(MainManagerTest, TheBuildBarShowsWhatTheGoldStillBuysAfterEveryPayment) {
+    config.initialGold = 25;
+    openBattle();
+    const auto affordable = [&] {
+        return std::ranges::count_if(battle->towerSelectionMenu->availableTowers,
+                                     [](const TowerSelectionButton* button) { return button->canBuyTower(); });
+    };
+    dragTower(Towers::PELLET_TOWER, 6, 9);
+    EXPECT_EQ(affordable(), Towers::COUNT);
+    tap("Upgrade");
+    EXPECT_EQ(battle->topBanner->gold, 0);
+    EXPECT_EQ(affordable(), 0);
+}
+
 TEST_F(MainManagerTest, TheSpeedRunsFromAQuarterToThreeAndIsNormalAgainAtTheEnd) {
     dataStore().starGoals = {"Win", "Be quick"};
     openBattle();
@@ -92,12 +107,26 @@ TEST_F(MainManagerTest, TheSpeedRunsFromAQuarterToThreeAndIsNormalAgainAtTheEnd)
     }
     tap("#PauseButton");
     EXPECT_TRUE(sees("- Win - Be quick"));
+    EXPECT_EQ(object("Goals").get<Text>()->text(), "- Win<br>- Be quick");
     tap("Give Up");
     EXPECT_EQ(engine().timeScale, 1);
 
     dataStore().tournamentData->id = TUTORIAL_TOURNAMENT_ID;
     openBattle();
     EXPECT_FALSE(sees("Speed"));
+}
+
+TEST_F(MainManagerTest, TheResumeCountdownShowsEverySecondDownToNoughtAndBeepsForTheLastThree) {
+    openBattle();
+    battle->mainManager->continueGameWithoutEnemyMovement(8);
+    const Text& number = *object("RestartTimer").find("Value")->get<Text>();
+    std::vector<std::string> shown;
+    wait(0.5f);
+    for (int second = 0; second <= 8; ++second, wait(1))
+        shown.push_back(number.text());
+    EXPECT_THAT(shown, testing::ElementsAre("8", "7", "6", "5", "4", "3", "2", "1", "0"));
+    EXPECT_EQ(timesPlayed(GameAudio::COUNDOWN_BEEP), 3);
+    EXPECT_FALSE(object("RestartTimer").isActive());
 }
 
 TEST_F(MainManagerTest, AnEarlyCallIsLoggedOnlyWhenItSendsAWaveAndACheapWaveOffersNoBonus) {

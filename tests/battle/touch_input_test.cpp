@@ -59,6 +59,17 @@ TEST_F(TouchInputTest, APinchZoomsWithinItsLimitsAndAPanSlidesOnToTheBounds) {
     EXPECT_FLOAT_EQ(cameraPosition().z, -11);
 }
 
+TEST_F(TouchInputTest, ThePreviewStandsUpAndLeftOfTheFingerByACellForEveryThirtyDegreesOfView) {
+    for (const auto& [fieldOfView, offset] : {std::pair{60.f, 2}, {61.f, 3}}) {
+        openBattle();
+        battle->cameraRig->camera().fieldOfView = fieldOfView;
+        drag("#BuildButton0", "cell:8,5");
+        ASSERT_EQ(towers().size(), 1u) << fieldOfView;
+        EXPECT_EQ(towers()[0]->col, 8 - offset) << fieldOfView;
+        EXPECT_EQ(towers()[0]->row, 5 + offset) << fieldOfView;
+    }
+}
+
 TEST_F(TouchInputTest, ARefusedDropCostsNothingAndOnlyABlockedPathIsExplained) {
     setMap(config, {"......##......", "......##......", "......##......", "S............E", "..............",
                     "......##......", "......##......", "......##......", "......##......", "......##......"});

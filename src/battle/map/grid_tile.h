@@ -39,6 +39,14 @@ struct GridTile {
     void addEnemyToTile(Enemy& enemy) { enemiesOnTile.push_back(&enemy); }
     void removeEnemyFromTile(Enemy& enemy) { std::erase(enemiesOnTile, &enemy); }
     float getSpeedReduction() const { return speedReduction.value(); }
+    void addFreezeReduction(float newReduction) { speedReduction.add(newReduction); }
+    /// Returns whether no frost is left on the cell.
+    bool removeFreezeReduction(float newReduction) {
+        speedReduction.remove(newReduction);
+        return speedReduction.empty();
+    }
+    void addSurgePower(float percent) { surgePercents.add(percent); }
+    void removeSurgePower(float percent) { surgePercents.remove(percent); }
 };
 
 } // namespace qorva

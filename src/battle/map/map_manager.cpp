@@ -156,7 +156,7 @@ void MapManager::applySlowReductionToTiles(int col, int row, int radius, float a
     forEachTile(CellArea::around(col, row, radius), [&](GridTile& cell) {
         if (!cell.canBeFrozen)
             return;
-        cell.speedReduction.add(amount);
+        cell.addFreezeReduction(amount);
         if (cell.type == TileCode::GROUND && !cell.frozenTile) {
             cell.frozenTile = poolManager->getObject(FROST_TILE);
             cell.frozenTile->position = cellCentre(cell.col, cell.row, FROST_HEIGHT);
@@ -166,8 +166,7 @@ void MapManager::applySlowReductionToTiles(int col, int row, int radius, float a
 
 void MapManager::removeSlowReductionToTiles(int col, int row, int radius, float amount) {
     forEachTile(CellArea::around(col, row, radius), [&](GridTile& cell) {
-        cell.speedReduction.remove(amount);
-        if (cell.speedReduction.empty() && cell.type == TileCode::GROUND && cell.frozenTile)
+        if (cell.removeFreezeReduction(amount) && cell.type == TileCode::GROUND && cell.frozenTile)
             poolManager->returnObject(*std::exchange(cell.frozenTile, nullptr));
     });
 }
@@ -185,12 +184,12 @@ std::vector<GridTile*> MapManager::surgeTiles(int col, int row, int radius) {
 
 void MapManager::applySurgeToTiles(int col, int row, int radius, float amount) {
     for (GridTile* cell : surgeTiles(col, row, radius))
-        cell->surgePercents.add(amount);
+        cell->addSurgePower(amount);
 }
 
 void MapManager::removeSurgeFromTiles(int col, int row, int radius, float amount) {
     for (GridTile* cell : surgeTiles(col, row, radius))
-        cell->surgePercents.remove(amount);
+        cell->removeSurgePower(amount);
 }
 
 float MapManager::getHighestSurgePercentInArea(int col, int row) {

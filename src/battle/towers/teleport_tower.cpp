@@ -61,7 +61,8 @@ Routine TeleportTower::SuckInEnemy(Enemy* enemy) {
         pulled.rotation = euler(0, PULL_SPIN * PULL_SECONDS * t, 0);
     });
     battle.enemyManager->teleportEnemyToStart(*enemy);
-    shootTime = gameTime() + chargeTime(shootTimeInterval);
+    const float rechargeLeft = 100 - dataStore().gameUpgrade(PowerUp::TELEPORT_RECHARGE);
+    shootTime = gameTime() + shootTimeInterval * rechargeLeft / 100;
     isTeleportingEnemy = false;
 }
 

@@ -9,7 +9,7 @@ class TeleportTower : public Tower {
 public:
     using Tower::Tower;
 
-    /// How long the recharge takes, given the time between shots.
+    /// The recharge that the info panel shows for a kind's time between shots.
     static float chargeTime(float shotTimer);
     bool canSell() const override { return !isTeleportingEnemy; }
 
