@@ -13,6 +13,8 @@ constexpr float BUBBLE_HIDE_SECONDS = 0.15f, BUBBLE_POP_SECONDS = 0.25f;
 constexpr float GUIDE_MOVE_DELAY = 0.5f, WIGGLE_DEGREES = -1;
 constexpr float BACKDROP_IN_SECONDS = 0.5f, BACKDROP_OUT_SECONDS = 0.75f;
 constexpr float ARROW_BOB_SECONDS = 0.75f;
+/// An arrow that the script would leave further than this from what it shows is brought up to this far from it.
+constexpr float ARROW_REACH = 40, ARROW_GAP = 10;
 
 } // namespace
 
@@ -86,8 +88,14 @@ void LobbyTutorial::leave(int fades) {
 }
 
 void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay) {
-    const Vec2 point = TutorialPresenter::screenPositionOf(target);
-    presenter->showArrow(point + from, point + to, angle, ARROW_BOB_SECONDS, delay);
+    const Rect shown = target.screenRect();
+    Vec2 tip = TutorialPresenter::screenPositionOf(target) + from;
+    // The offsets keep the arrow's direction and its bob, whatever the target's size and the screen's width.
+    if (!shown.inset(-ARROW_REACH).contains(tip)) {
+        const Rect beside = shown.inset(-ARROW_GAP);
+        tip = glm::clamp(tip, beside.min, beside.max);
+    }
+    presenter->showArrow(tip, tip + (to - from), angle, ARROW_BOB_SECONDS, delay);
 }
 
 /// Shown at alpha 0 it is still there to be tapped.

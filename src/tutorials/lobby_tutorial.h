@@ -97,7 +97,7 @@ private:
     void move(int fromStation, int toStation);
     /// The guide walks off and the backdrop fades, `fades` fades at once.
     void leave(int fades = 1);
-    /// Bobs the arrow between two points set off from the middle of `target`.
+    /// Bobs the arrow between two points set off from the middle of `target`, kept within reach of it.
     void arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay = 0);
     /// A share of the screen's width or height, in whole units as the scripts measure it.
     static float widthOver(int parts) { return screenPart(screen().size.x, parts); }

@@ -193,7 +193,18 @@ TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutW
     server.answer("getTournamentLobbyDetails", TournDetails{{}, *dataStore().tournamentData, {}});
     openLobby();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_2);
-    const std::vector<std::string> lines = hearOut(3);
+    std::vector<std::string> lines = hearOut(1);
+    // The arrow comes up to the back button from below and to its left, wherever the screen puts the button.
+    wait(0.6f);
+    const Rect back = lobby->tournamentDetails->tournDetailsBackButton().widget().screenRect();
+    bool reaches = false;
+    for (int frame = 0; frame < 100; ++frame, step()) {
+        reaches = reaches || back.inset(-40).contains(arrowTip());
+        EXPECT_LT(arrowTip().x, back.center().x);
+        EXPECT_LT(arrowTip().y, back.center().y);
+    }
+    EXPECT_TRUE(reaches);
+    lines = hearOut(2);
     EXPECT_THAT(lines[2], testing::HasSubstr("Have Fun!"));
     wait(1);
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_5);
