@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
-
 #include "lobby/plug_ins.h"
 #include "tutorials/tutorial_presenter.h"
+
 #include <map>
 
 namespace qorva {
