@@ -44,13 +44,24 @@ void LobbyTutorial::onMoveToNextStep() {
 
 void LobbyTutorial::runStep(int step) {
     currentStep = step;
+    explainedPage = nullptr;
     (this->*script().at(step).show)();
+}
+
+void LobbyTutorial::onUpdate() {
+    // A guide left talking about a page that is gone would stand over the lobby's buttons.
+    if (explainedPage && !explainedPage->isActive()) {
+        explainedPage = nullptr;
+        presenter->removeArrow();
+        leave(1, 2);
+    }
 }
 
 void LobbyTutorial::reset() {
     if (currentStep == -1)
         return;
     currentStep = -1;
+    explainedPage = nullptr;
     presenter->stopArrow();
     setActive(false);
 }
@@ -79,10 +90,10 @@ void LobbyTutorial::move(int fromStation, int toStation) {
                              GUIDE_MOVE_DELAY, WIGGLE_DELAY, WIGGLE_DEGREES);
 }
 
-void LobbyTutorial::leave(int fades) {
+void LobbyTutorial::leave(int fades, int fromStation) {
     presenter->hideChatBubble(BUBBLE_HIDE_SECONDS, 0);
-    presenter->moveCharacter(presenter->station(1), presenter->station(3), GUIDE_SLIDE_SECONDS, 0, WIGGLE_DELAY,
-                             WIGGLE_DEGREES);
+    presenter->moveCharacter(presenter->station(fromStation), presenter->station(3), GUIDE_SLIDE_SECONDS, 0,
+                             WIGGLE_DELAY, WIGGLE_DEGREES);
     for (int fade = 0; fade < fades; ++fade)
         presenter->fadeOutItem(*presenter->backdrop, BACKDROP_OUT_SECONDS, 0, false);
 }
