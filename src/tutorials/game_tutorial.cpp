@@ -21,12 +21,14 @@ namespace {
 int H() { return int(screen().size.y); }
 int W() { return int(screen().size.x); }
 
+using Mood = TutorialPresenter::Mood;
+
 constexpr int NONE = -1;
 constexpr int GUIDE_STATION = 1, BUILD_BAR_STATION = 2, WAVE_STATION = 3, ASIDE_STATION = 4;
 
 /// The first enemies run for this long, and the battle starts again this long after the towers begin to appear.
 constexpr float FIRST_RUN_SECONDS = 4, TOWERS_PLACED_SECONDS = 7;
-/// The towers that the guide places, and the one that the player builds in the gap.
+/// The towers that the guide places. The next one is the player's, in the gap.
 constexpr int SCRIPTED_TOWERS = 7;
 constexpr float BOB_SECONDS = 0.75f;
 constexpr float HAND_DRAG_SECONDS = 1.5f;
@@ -73,33 +75,34 @@ Vec3 flat(Vec2 point) { return {point, 0}; }
 
 // The script: each step, and the step that a tap leads to.
 const GameTutorial::Beat* GameTutorial::beatOf(int step) {
+    using namespace TutorialStep;
     static constexpr Beat SCRIPT[] = {
-        {113, &GameTutorial::showInitialGameGreeting, 114},
-        {114, &GameTutorial::showSpawnPositions1, 115},
-        {115, &GameTutorial::showSpawnPositions2, 116},
-        {116, &GameTutorial::spawnEnemies, 117},
-        {117, &GameTutorial::placeTowers1, 118},
-        {118, &GameTutorial::placeTowers2, NONE},
-        {119, &GameTutorial::allEnemiesKilled, 120},
-        {120, &GameTutorial::gameExplain1, 121},
-        {121, &GameTutorial::gameExplain2, 161},
-        {161, &GameTutorial::gameExplain2point5, 122},
-        {122, &GameTutorial::gameExplain3, 123},
-        {123, &GameTutorial::gameExplain4, 124},
-        {124, &GameTutorial::gameExplain5, 125},
-        {125, &GameTutorial::gameExplain6, 126},
-        {126, &GameTutorial::gameExplain7, 127},
-        {127, &GameTutorial::gameExplain8, NONE},
-        {128, &GameTutorial::towerWasAddedToGap, 129},
-        {129, &GameTutorial::gameExplain10, NONE},
-        {131, &GameTutorial::showUpgradeButton, NONE},
-        {132, &GameTutorial::gameExplain13, 133},
-        {133, &GameTutorial::gameExplain14, 134},
-        {134, &GameTutorial::gameExplain15, NONE},
-        {135, &GameTutorial::showGameOver, 136},
-        {136, &GameTutorial::gameOver2, 137},
-        {137, &GameTutorial::gameOver3, 138},
-        {138, &GameTutorial::gameOver4, NONE},
+        {INITIAL_GAME_LOAD, &GameTutorial::showInitialGameGreeting, SHOW_SPAWN_POSITIONS_1},
+        {SHOW_SPAWN_POSITIONS_1, &GameTutorial::showSpawnPositions1, SHOW_SPAWN_POSITIONS_2},
+        {SHOW_SPAWN_POSITIONS_2, &GameTutorial::showSpawnPositions2, SPAWN_ENEMIES},
+        {SPAWN_ENEMIES, &GameTutorial::spawnEnemies, PLACE_TOWERS_1},
+        {PLACE_TOWERS_1, &GameTutorial::placeTowers1, PLACE_TOWERS_2},
+        {PLACE_TOWERS_2, &GameTutorial::placeTowers2, NONE},
+        {ALL_ENEMIES_KILLED, &GameTutorial::allEnemiesKilled, GAME_EXPLAIN_1},
+        {GAME_EXPLAIN_1, &GameTutorial::gameExplain1, GAME_EXPLAIN_2},
+        {GAME_EXPLAIN_2, &GameTutorial::gameExplain2, GAME_EXPLAIN_2_5},
+        {GAME_EXPLAIN_2_5, &GameTutorial::gameExplain2point5, GAME_EXPLAIN_3},
+        {GAME_EXPLAIN_3, &GameTutorial::gameExplain3, GAME_EXPLAIN_4},
+        {GAME_EXPLAIN_4, &GameTutorial::gameExplain4, GAME_EXPLAIN_5},
+        {GAME_EXPLAIN_5, &GameTutorial::gameExplain5, GAME_EXPLAIN_6},
+        {GAME_EXPLAIN_6, &GameTutorial::gameExplain6, GAME_EXPLAIN_7},
+        {GAME_EXPLAIN_7, &GameTutorial::gameExplain7, GAME_EXPLAIN_8},
+        {GAME_EXPLAIN_8, &GameTutorial::gameExplain8, NONE},
+        {GAME_EXPLAIN_9, &GameTutorial::towerWasAddedToGap, GAME_EXPLAIN_10},
+        {GAME_EXPLAIN_10, &GameTutorial::gameExplain10, NONE},
+        {GAME_EXPLAIN_12, &GameTutorial::showUpgradeButton, NONE},
+        {GAME_EXPLAIN_13, &GameTutorial::gameExplain13, GAME_EXPLAIN_14},
+        {GAME_EXPLAIN_14, &GameTutorial::gameExplain14, GAME_EXPLAIN_15},
+        {GAME_EXPLAIN_15, &GameTutorial::gameExplain15, NONE},
+        {GAME_OVER_1, &GameTutorial::showGameOver, GAME_OVER_2},
+        {GAME_OVER_2, &GameTutorial::gameOver2, GAME_OVER_3},
+        {GAME_OVER_3, &GameTutorial::gameOver3, GAME_OVER_4},
+        {GAME_OVER_4, &GameTutorial::gameOver4, NONE},
     };
     for (const Beat& beat : SCRIPT)
         if (beat.step == step)
@@ -151,6 +154,14 @@ void GameTutorial::entry() {
     presenter->moveCharacter(offScreen, presenter->station(GUIDE_STATION), 0.25f, 1.2f, 0.2f, -2);
 }
 
+void GameTutorial::arrive(std::string text, float width, float height) {
+    presenter->canMoveToNextStep = false;
+    presenter->playChatBubbleSoundEffect(1.75f);
+    presenter->setChatBubbleText(std::move(text), width, height, 0);
+    entry();
+    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
+}
+
 void GameTutorial::arrow(Vec3 point, Vec3 offset, float angle, float delay, float scale, bool projected) {
     presenter->showArrow(point, offset, angle, BOB_SECONDS, delay, scale, projected);
 }
@@ -171,24 +182,20 @@ void GameTutorial::unpauseGame() {
 // The guided part.
 
 void GameTutorial::showInitialGameGreeting() {
-    picture(4);
+    picture(Mood::GREETING);
     pauseGame();
     presenter->backdrop->setActive(true);
     presenter->backdrop->alpha = 0;
-    presenter->canMoveToNextStep = false;
     presenter->character->setActive(false);
     presenter->chatBubble->setActive(false);
     battle.nextWaveButton->button->setInteractable(false);
     battle.infoPanel->sellButton->setInteractable(false);
-    presenter->playChatBubbleSoundEffect(1.75f);
-    presenter->setChatBubbleText("Alright, let me quickly teach you how to play.", 528, 471, 0);
+    arrive("Alright, let me quickly teach you how to play.", 528, 471);
     presenter->fadeInItem(*presenter->backdrop, 0.5f, 1);
-    entry();
-    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
 }
 
 void GameTutorial::showSpawnPositions1() {
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("In every map, there will be one or more <color=#229753>blue spawn points</color> that look like this.", 566,
          435);
     presenter->fadeOutItem(*presenter->backdrop, 0.75f, 0, true);
@@ -221,7 +228,7 @@ void GameTutorial::placeTowers2() {
     for (const ScriptedTower& tower : MAZE)
         addTower(tower.kind, tower.col, tower.row, tower.delay);
     after(TOWERS_PLACED_SECONDS, [this] { unpauseGame(); });
-    picture(2, 5.25f);
+    picture(Mood::ALARMED, 5.25f);
     presenter->hideChatBubble(0.15f, 5);
     presenter->setChatBubbleText("Oh no!<br>Here come the enemies!", 478, 471, 5.15f);
     presenter->showChatBubble(0.25f, 5.25f, true, 0.5f);
@@ -243,17 +250,17 @@ void GameTutorial::addTower(int towerType, int col, int row, float delay) {
 Routine GameTutorial::WatchForAllEnemiesKilled() {
     while (!battle.enemyManager->enemies().empty())
         co_await nextFrame();
-    enter(119);
+    enter(TutorialStep::ALL_ENEMIES_KILLED);
 }
 
 void GameTutorial::allEnemiesKilled() {
-    picture(3, 0.15f);
+    picture(Mood::CHEERFUL, 0.15f);
     talk("Hey, we did it!<br><br>We killed them all!", 389, 435);
     battle.topBanner->pauseTimer();
 }
 
 void GameTutorial::gameExplain1() {
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("For every enemy you kill, you'll get <color=#229753>gold</color>.  Use that gold to build more towers and "
          "upgrade your current towers.",
          702, 435);
@@ -335,20 +342,16 @@ void GameTutorial::gameExplain8() {
 Routine GameTutorial::WatchForTowerInGap() {
     while (battle.towerManager->towers().size() <= SCRIPTED_TOWERS)
         co_await nextFrame();
-    enter(128);
+    enter(TutorialStep::GAME_EXPLAIN_9);
 }
 
 void GameTutorial::towerWasAddedToGap() {
-    presenter->playChatBubbleSoundEffect(1.75f);
     presenter->removeHand();
     presenter->removeArrow();
     battle.mainManager->deselectTower();
     presenter->backdrop->setActive(true);
-    presenter->canMoveToNextStep = false;
-    picture(3);
-    presenter->setChatBubbleText("Nice work!  Our maze is looking good now!", 429, 471, 0);
-    entry();
-    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
+    picture(Mood::CHEERFUL);
+    arrive("Nice work!  Our maze is looking good now!", 429, 471);
 }
 
 void GameTutorial::gameExplain10() {
@@ -357,7 +360,7 @@ void GameTutorial::gameExplain10() {
     talk("<color=#229753>Upgrading towers</color> makes them more powerful.  Upgrade that red rapid tower so it does "
          "<color=#229753>more damage</color> and <color=#229753>shoots faster</color>.  Tap the tower to select it.",
          921, 435);
-    picture(4);
+    picture(Mood::GREETING);
     arrow(RAPID_TOWER_POINT, {0, H() / 25, 0}, 0, 0.75f, 0.75f, true);
 }
 
@@ -365,7 +368,7 @@ void GameTutorial::gameExplain12() { enter(UPGRADE_STEP); }
 
 void GameTutorial::showUpgradeButton() {
     talk("Now tap the <color=#229753>upgrade button</color> to do the upgrade.", 504, 471, {.closesGate = false});
-    picture(4);
+    picture(Mood::GREETING);
     presenter->backdrop->setActive(false);
     presenter->removeArrow();
     // The panel shows the tower only once the tap that began this step has been handled.
@@ -375,13 +378,14 @@ void GameTutorial::showUpgradeButton() {
     upgrade.onClick = [this] {
         if (upgradeClick)
             upgradeClick();
-        enter(132);
+        enter(TutorialStep::GAME_EXPLAIN_13);
     };
 }
 
 void GameTutorial::gameExplain13() {
     Button& upgrade = *battle.infoPanel->upgradeButton;
-    upgrade.onClick = std::move(upgradeClick);
+    // The listener that called this step is still running.
+    engine().atEndOfFrame([this, &upgrade] { upgrade.onClick = std::move(upgradeClick); });
     upgrade.setInteractable(false);
     presenter->canMoveToNextStep = false;
     presenter->backdrop->setActive(true);
@@ -389,7 +393,7 @@ void GameTutorial::gameExplain13() {
     presenter->setChatBubbleText("Nice!  There is so much more to learn, but you'll figure it out as you go.", 658, 471,
                                  0.15f);
     presenter->showChatBubble(0.25f, 0.25f, true, 0.5f);
-    picture(0);
+    picture(Mood::EXPLAINING);
     presenter->removeArrow();
 }
 
@@ -425,16 +429,14 @@ void GameTutorial::setBattleButtonsInteractable(bool interactable) {
         button->setInteractable(interactable);
 }
 
-void GameTutorial::hideMenuButtons() {
-    battle.menuButton->setActive(false);
-    battle.nextWaveButton->button->setActive(false);
-    battle.infoPanelArcaneShards->arcaneShardsButton->setActive(false);
-}
+void GameTutorial::hideMenuButtons() { setMenuButtonsShown(false); }
 
-void GameTutorial::showMenuButtons() {
-    battle.menuButton->setActive(true);
-    battle.nextWaveButton->button->setActive(true);
-    battle.infoPanelArcaneShards->arcaneShardsButton->setActive(true);
+void GameTutorial::showMenuButtons() { setMenuButtonsShown(true); }
+
+void GameTutorial::setMenuButtonsShown(bool shown) {
+    for (Button* button :
+         {battle.menuButton, battle.nextWaveButton->button, battle.infoPanelArcaneShards->arcaneShardsButton})
+        button->setActive(shown);
 }
 
 // The free part.
@@ -459,28 +461,24 @@ void GameTutorial::gameOver1(const std::string& state) {
     presenter->character->setActive(false);
     presenter->chatBubble->setActive(false);
     pauseGame();
-    enter(135);
+    enter(TutorialStep::GAME_OVER_1);
 }
 
 void GameTutorial::showGameOver() {
     const bool gaveUp = gameOverState == "gaveUp", cleared = gameOverState == "clearedAllEnemies";
-    picture(cleared ? 3 : 1);
+    picture(cleared ? Mood::CHEERFUL : Mood::DISAPPOINTED);
     const char* text = gaveUp    ? "Oh no!  You gave up."
                        : cleared ? "Oh wow!  You cleared all the levels!"
                                  : "Oh no!  You lost all your lives.";
-    presenter->setChatBubbleText(text, gaveUp ? 288 : cleared ? 428 : 349, 471, 0);
     presenter->fadeInItem(*presenter->backdrop, 0.5f, 1);
     presenter->backdrop->setActive(true);
     presenter->backdrop->alpha = 0;
-    presenter->canMoveToNextStep = false;
-    presenter->playChatBubbleSoundEffect(1.75f);
-    entry();
-    presenter->showChatBubble(0.25f, 1.75f, true, 0.5f);
+    arrive(text, gaveUp ? 288 : cleared ? 428 : 349, 471);
 }
 
 void GameTutorial::gameOver2() {
     const bool cleared = gameOverState == "clearedAllEnemies";
-    picture(0);
+    picture(Mood::EXPLAINING);
     if (cleared)
         talk("There are tons of different tournaments each with different difficult levels.  Each time you play you "
              "will improve and learn <color=#229753>new strategies</color> to make it further and get "

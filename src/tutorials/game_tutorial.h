@@ -49,12 +49,15 @@ private:
     void talk(std::string text, float width, float height, Cue cue);
     void move(int fromStation, int toStation);
     void entry();
+    /// The guide comes in with a line: the bubble pops in as the slide ends.
+    void arrive(std::string text, float width, float height);
     void arrow(Vec3 point, Vec3 offset, float angle, float delay, float scale, bool projected);
     void picture(int mood, float delay = 0);
     void pauseGame();
     void unpauseGame();
     void addTower(int towerType, int col, int row, float delay);
     void showMenuButtons();
+    void setMenuButtonsShown(bool shown);
     void setBattleButtonsInteractable(bool interactable);
 
     // The steps, in order.

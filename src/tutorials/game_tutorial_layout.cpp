@@ -9,7 +9,7 @@ namespace {
 
 /// The guide's stations: left of the map; right of it, by the build bar, while it shows the build bar and the wave
 /// preview; and out of the way, while the player builds and at the end. The tips stand clear of the map too.
-const TutorialPresenter::Places PLACES{.stations = {Place::at(anchor::BOTTOM_LEFT, {175, 380}, {0, 0}),
+const TutorialPresenter::Places PLACES{.stations = {Place::at(anchor::BOTTOM_LEFT, {150, 370}, {0, 0}),
                                                     Place::at(anchor::BOTTOM_RIGHT, {-230, 250}, {0, 0}),
                                                     Place::at(anchor::BOTTOM_RIGHT, {-230, 250}, {0, 0}),
                                                     Place::at(anchor::TOP_LEFT, {150, -440}, {0, 0})},

@@ -53,9 +53,7 @@ Routine TutorialPresenter::ShowChatBubble(float time, float delay, bool enableNe
     co_await seconds(delay);
     chatBubble->setActive(true);
     turnBubbleToMiddle();
-    start(Wobble(chatBubble, time, POP_IN_DEGREES, 0));
-    Widget* bubble = chatBubble;
-    co_await tween(time, [bubble](float t) { setUniformScale(*bubble, t); });
+    co_await PopIn(chatBubble, time);
     co_await seconds(moveNextStepDelay);
     canMoveToNextStep = enableNextStepAfter;
 }
@@ -64,9 +62,17 @@ void TutorialPresenter::hideChatBubble(float time, float delay) { start(HideChat
 
 Routine TutorialPresenter::HideChatBubble(float time, float delay) {
     co_await seconds(delay);
-    start(Tilt(chatBubble, time, HIDE_DEGREES, 0));
-    Widget* bubble = chatBubble;
-    co_await tween(time, [bubble](float t) { setUniformScale(*bubble, 1 - t); });
+    co_await PopOut(chatBubble, time);
+}
+
+Routine TutorialPresenter::PopIn(Widget* item, float time) {
+    start(Wobble(item, time, POP_IN_DEGREES, 0));
+    co_await tween(time, [item](float t) { setUniformScale(*item, t); });
+}
+
+Routine TutorialPresenter::PopOut(Widget* item, float time) {
+    start(Tilt(item, time, HIDE_DEGREES, 0));
+    co_await tween(time, [item](float t) { setUniformScale(*item, 1 - t); });
 }
 
 Routine TutorialPresenter::Wobble(Widget* item, float timeToRotate, float degreesToWiggle, float delay) {
@@ -246,9 +252,7 @@ Routine TutorialPresenter::ShowInfoTip(std::string message, Vec2 pos, float widt
     infoTipText->setText(std::move(message));
     placeInfoTip(pos, width, height);
     infoTipContainer->setActive(true);
-    start(Wobble(infoTip, time, POP_IN_DEGREES, 0));
-    Widget* tip = infoTip;
-    co_await tween(time, [tip](float t) { setUniformScale(*tip, t); });
+    co_await PopIn(infoTip, time);
     co_await seconds(removeDelay);
     hideInfoTip(TIP_HIDE_SECONDS, 0);
 }
@@ -260,9 +264,7 @@ void TutorialPresenter::hideInfoTip(float time, float delay) {
 
 Routine TutorialPresenter::HideInfoTip(float time, float delay) {
     co_await seconds(delay);
-    start(Tilt(infoTip, time, HIDE_DEGREES, 0));
-    Widget* tip = infoTip;
-    co_await tween(time, [tip](float t) { setUniformScale(*tip, 1 - t); });
+    co_await PopOut(infoTip, time);
     infoTipContainer->setActive(false);
 }
 

@@ -32,7 +32,8 @@ struct PresenterOptions {
 /// starts many together and orders them by their delays alone. Positions are screen points, y up.
 class TutorialPresenter : public Component {
 public:
-    static constexpr int MOODS = 5;
+    /// The guide's pictures, by number.
+    enum Mood : int { EXPLAINING, DISAPPOINTED, ALARMED, CHEERFUL, GREETING, MOODS };
     static constexpr int STATIONS = 4, TIP_ANCHORS = 3;
 
     /// Where a scene puts the guide's stations and the tips.
@@ -108,6 +109,9 @@ public:
 private:
     Routine ShowChatBubble(float time, float delay, bool enableNextStepAfter, float moveNextStepDelay);
     Routine HideChatBubble(float time, float delay);
+    /// Grows from nothing with a wobble, or shrinks away with a tilt: the bubble and the tip alike.
+    Routine PopIn(Widget* item, float time);
+    Routine PopOut(Widget* item, float time);
     Routine Wobble(Widget* item, float timeToRotate, float degreesToWiggle, float delay);
     Routine Tilt(Widget* item, float timeToRotate, float degreesToWiggle, float delay);
     Routine SetChatBubbleText(std::string message, float width, float height, float delay);

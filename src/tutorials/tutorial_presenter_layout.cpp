@@ -4,16 +4,16 @@
 namespace qorva {
 namespace {
 
-constexpr Vec2 GUIDE_SIZE{280, 280};
+constexpr Vec2 GUIDE_SIZE{250, 250};
 /// The bubble stands over the guide's head, and grows towards the middle of the screen.
 constexpr float BUBBLE_ROOT_X = 0.16f, BUBBLE_ROOT_Y = 0.97f;
 constexpr float BUBBLE_RADIUS = 34, BUBBLE_RIM = 5, BUBBLE_PADDING = 26;
 constexpr Vec2 BUBBLE_TAIL{56, 56};
-constexpr float TAIL_FROM_CORNER = 96, TAIL_DROP = 22;
+constexpr float TAIL_FROM_CORNER = 85, TAIL_DROP = 22;
 /// The scripts give a taller bubble a smaller `height`: its bottom edge above a line this high.
 constexpr float BUBBLE_TOP = 560;
 /// Longer lines wrap, so that the bubble keeps to the side of the map.
-constexpr float MAX_TEXT_WIDTH = 540;
+constexpr float MAX_TEXT_WIDTH = 440;
 constexpr TextStyle BUBBLE_TEXT{.size = 30, .color = theme::INK, .wraps = true};
 
 constexpr float TIP_WIDTH_SCALE = 1.3f, TIP_HEIGHT_SCALE = 0.7f, TIP_PADDING = 20;

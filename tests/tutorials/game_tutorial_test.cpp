@@ -149,7 +149,10 @@ TEST_F(GameTutorialTest, LeadsANewPlayerByTouchFromTheGreetingToTheHandOverWhate
     EXPECT_TRUE(canTouch("#PauseButton"));
     EXPECT_TRUE(battle->infoPanel->upgradeButton->interactable());
     tap("@300,700");
-    EXPECT_EQ(tutorial->step(), 134);
+    tap("cell:10,3");
+    tap("#UpgradeButton");
+    EXPECT_EQ(tutorial->step(), 134) << "the upgrade button is the battle's own again";
+    EXPECT_EQ(towers()[3]->level, 2);
     EXPECT_TRUE(illegibleTexts().empty());
 }
 
