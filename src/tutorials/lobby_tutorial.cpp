@@ -13,6 +13,8 @@ constexpr float BUBBLE_HIDE_SECONDS = 0.15f, BUBBLE_POP_SECONDS = 0.25f;
 constexpr float GUIDE_MOVE_DELAY = 0.5f, WIGGLE_DEGREES = -1;
 constexpr float BACKDROP_IN_SECONDS = 0.5f, BACKDROP_OUT_SECONDS = 0.75f;
 constexpr float ARROW_BOB_SECONDS = 0.75f;
+/// An arrow that the script would leave further than this from what it shows is brought up to this far from it.
+constexpr float ARROW_REACH = 40, ARROW_GAP = 10;
 
 } // namespace
 
@@ -42,13 +44,24 @@ void LobbyTutorial::onMoveToNextStep() {
 
 void LobbyTutorial::runStep(int step) {
     currentStep = step;
+    explainedPage = nullptr;
     (this->*script().at(step).show)();
+}
+
+void LobbyTutorial::onUpdate() {
+    // A guide left talking about a page that is gone would stand over the lobby's buttons.
+    if (explainedPage && !explainedPage->isActive()) {
+        explainedPage = nullptr;
+        presenter->removeArrow();
+        leave(1, 2);
+    }
 }
 
 void LobbyTutorial::reset() {
     if (currentStep == -1)
         return;
     currentStep = -1;
+    explainedPage = nullptr;
     presenter->stopArrow();
     setActive(false);
 }
@@ -77,17 +90,23 @@ void LobbyTutorial::move(int fromStation, int toStation) {
                              GUIDE_MOVE_DELAY, WIGGLE_DELAY, WIGGLE_DEGREES);
 }
 
-void LobbyTutorial::leave(int fades) {
+void LobbyTutorial::leave(int fades, int fromStation) {
     presenter->hideChatBubble(BUBBLE_HIDE_SECONDS, 0);
-    presenter->moveCharacter(presenter->station(1), presenter->station(3), GUIDE_SLIDE_SECONDS, 0, WIGGLE_DELAY,
-                             WIGGLE_DEGREES);
+    presenter->moveCharacter(presenter->station(fromStation), presenter->station(3), GUIDE_SLIDE_SECONDS, 0,
+                             WIGGLE_DELAY, WIGGLE_DEGREES);
     for (int fade = 0; fade < fades; ++fade)
         presenter->fadeOutItem(*presenter->backdrop, BACKDROP_OUT_SECONDS, 0, false);
 }
 
 void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay) {
-    const Vec2 point = TutorialPresenter::screenPositionOf(target);
-    presenter->showArrow(point + from, point + to, angle, ARROW_BOB_SECONDS, delay);
+    const Rect shown = target.screenRect();
+    Vec2 tip = TutorialPresenter::screenPositionOf(target) + from;
+    // The offsets keep the arrow's direction and its bob, whatever the target's size and the screen's width.
+    if (!shown.inset(-ARROW_REACH).contains(tip)) {
+        const Rect beside = shown.inset(-ARROW_GAP);
+        tip = glm::clamp(tip, beside.min, beside.max);
+    }
+    presenter->showArrow(tip, tip + (to - from), angle, ARROW_BOB_SECONDS, delay);
 }
 
 /// Shown at alpha 0 it is still there to be tapped.

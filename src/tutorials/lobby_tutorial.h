@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
-
 #include "lobby/plug_ins.h"
 #include "tutorials/tutorial_presenter.h"
+
 #include <map>
 
 namespace qorva {
@@ -54,6 +54,7 @@ private:
 
     void buildReviewPanel(Widget& layer);
     void runStep(int step);
+    void onUpdate() override;
 
     // The scripts, one method a step.
     void explainTournamentLobby1();
@@ -95,9 +96,9 @@ private:
     /// The guide comes in from below the left edge over a fading-in backdrop; its first line should wait a second.
     void enter();
     void move(int fromStation, int toStation);
-    /// The guide walks off and the backdrop fades, `fades` fades at once.
-    void leave(int fades = 1);
-    /// Bobs the arrow between two points set off from the middle of `target`.
+    /// The guide walks off from a station and the backdrop fades, `fades` fades at once.
+    void leave(int fades = 1, int fromStation = 1);
+    /// Bobs the arrow between two points set off from the middle of `target`, kept within reach of it.
     void arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay = 0);
     /// A share of the screen's width or height, in whole units as the scripts measure it.
     static float widthOver(int parts) { return screenPart(screen().size.x, parts); }
@@ -119,6 +120,8 @@ private:
     Routine LeaveReview();
 
     MainLobby* mainLobby = nullptr;
+    /// The page that the guide is showing the way round while the player has the run of it.
+    const Component* explainedPage = nullptr;
     Widget* leaveReview_GO = nullptr;
     Widget* headerText = nullptr;
     Text* reviewMainText = nullptr;

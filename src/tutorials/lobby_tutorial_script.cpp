@@ -74,6 +74,7 @@ void LobbyTutorial::explainTournamentLobby9() {
     for (const TournamentListing* row : mainLobby->tournamentLobby->tournamentListings)
         row->guideTargets.viewButton->setInteractable(false);
     after(VIEW_BUTTON_DELAY, handler(&LobbyTutorial::enableViewButton));
+    explainedPage = mainLobby->tournamentLobby;
     talk("Enough talk, let's play!<br><br>Press the <color=#229753>View</color> button for the Tutorial tournament.",
          495, 400);
     presenter->stopArrow();
@@ -84,6 +85,7 @@ void LobbyTutorial::explainTournamentDetails1() {
     picture(0);
     showBackdrop(false);
     mainLobby->tournamentDetails->tournDetailsScrollRect().setScrolling(false);
+    explainedPage = mainLobby->tournamentDetails;
     talk("The <color=#229753>tournament details</color> page is where you can join the tournament as well as see the "
          "leaderboard.<br><br>Press the <color=#229753>Join</color> button and let's get playing!",
          843, 400, BUBBLE_AFTER_1);

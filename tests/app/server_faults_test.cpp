@@ -32,6 +32,17 @@ std::vector<Road> roads() {
     const Steps zone{"Arcade", "#Zone0"}, stage = zone + Steps{"#Stage1", "Play"};
     const Steps slot{"Towers", "#RelicSlot1"}, powerUp{"#PlayerBar", "View", "Add"};
     const Steps naming{"#UsernameInput", "type Kim", "Submit"};
+    const Steps relicsGuide{"forget the walk-throughs",
+                            "Relics",
+                            "wait 2",
+                            "#ChatBubble",
+                            "wait 2",
+                            "#ChatBubble",
+                            "wait 2",
+                            "#ChatBubble",
+                            "wait 2",
+                            "#ChatBubble"};
+    const Steps review{"ask for a review", "wait 4"};
     return {
         {"getVersions"},
         {"login"},
@@ -81,6 +92,10 @@ std::vector<Road> roads() {
         {"submitPlayerMap", {"Playground", "More", "Submit For Review", "Yes, Submit It"}},
         {"savePlayerMap", {"Playground", "Edit", "Save", "#ConfirmSave"}},
         {"getPlaygroundGameDetails", {"Playground", "Test"}},
+        {"updateTutorialStatus", relicsGuide, "AfterTheRelics"},
+        {"updateTutorialStatus", review + Steps{"No Thanks"}, "ForTheReview"},
+        {"askForReviewLater", review + Steps{"Ask Me Later"}},
+        {"theyLeftAReview", review + Steps{"Rate Qorva"}},
     };
 }
 
@@ -125,6 +140,11 @@ void travel(WholeGame& game, const Road& road) {
                 breakServer();
             } else if (step == "lose the name") {
                 game.editSave("UPDATE players SET name = ''");
+            } else if (step == "forget the walk-throughs" || step == "ask for a review") {
+                game.editSave(step == "ask for a review"
+                                  ? "DELETE FROM tutorials WHERE position = 4; UPDATE players SET ask_for_review_at = 0"
+                                  : "DELETE FROM tutorials WHERE position BETWEEN 1 AND 3");
+                game.launch();
             } else if (step == "skip a day") {
                 game.wait(1);
                 game.device.time += std::chrono::days{1};

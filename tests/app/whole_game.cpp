@@ -18,22 +18,10 @@ constexpr int MOST_STEPS_HOME = 150;
 constexpr const char* GUIDE_BUBBLE = "#ChatBubble";
 
 // The ways out, the most pressing first.
-constexpr std::array WAYS_OUT{"Discard",
-                              "Don't Save",
-                              "#ModalButton1",
-                              "Claim",
-                              "Woot!",
-                              "Cancel",
-                              "#Close",
-                              "#Back",
-                              "Back To Lobby",
-                              "Back To Arcade",
-                              "Back To Playground",
-                              "Give Up",
-                              "#PauseButton",
-                              "Quit",
-                              "Submit",
-                              GUIDE_BUBBLE};
+constexpr std::array WAYS_OUT{
+    "Discard",      "Don't Save", "#ModalButton1", "Claim",         "Woot!",          "Ask Me Later",       "Okay",
+    "Cancel",       "#Close",     "#Back",         "Back To Lobby", "Back To Arcade", "Back To Playground", "Give Up",
+    "#PauseButton", "Quit",       "Submit",        GUIDE_BUBBLE};
 
 /// What the guide of the first battle asks for, where a tap on its bubble does not move it on: what shows, and the
 /// drag or tap that answers it.

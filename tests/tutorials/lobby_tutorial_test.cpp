@@ -136,19 +136,25 @@ TEST_F(LobbyTutorialTest, TheTowersArrowsPointBelowTheLevelAndBesideTheBonusStat
     EXPECT_FALSE(tutorial->presenter->character->screenRect().overlaps(stats));
 }
 
-TEST_F(LobbyTutorialTest, TheTournamentListLeadsToTheTutorialAndOnlyItsViewButtonWorks) {
-    account.tutorialStatus = {};
-    const Tournament tutorialCup = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 53h);
-    server.answer("getTournamentList",
-                  RunningTounaments{
-                      {}, {sampleTournament(5, device.time, 3h), sampleTournament(6, device.time, 3h), tutorialCup}});
-    server.answer("getTournamentLobbyDetails", TournDetails{{}, tutorialCup, {}});
-    // Back from a battle of the tutorial that ended before its guide was done.
-    dataStore().tournamentData = tutorialCup;
-    openLobby();
-    hearOut(3);
-    tap("#Back");
-    step(3);
+/// Back from a battle of the tutorial that ended before its guide was done, and on to the list of tournaments.
+struct TournamentWalkThroughTest : LobbyTutorialTest {
+    void openList() {
+        account.tutorialStatus = {};
+        const Tournament tutorialCup = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 53h);
+        server.answer("getTournamentList", RunningTounaments{{},
+                                                             {sampleTournament(5, device.time, 3h),
+                                                              sampleTournament(6, device.time, 3h), tutorialCup}});
+        server.answer("getTournamentLobbyDetails", TournDetails{{}, tutorialCup, {}});
+        dataStore().tournamentData = tutorialCup;
+        openLobby();
+        hearOut(3);
+        tap("#Back");
+        step(3);
+    }
+};
+
+TEST_F(TournamentWalkThroughTest, LeadsToTheTutorialAndOnlyItsViewButtonWorks) {
+    openList();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_1);
     EXPECT_TRUE(backdropIsUp());
     EXPECT_EQ(tutorial->presenter->backdrop->alpha, 0);
@@ -187,13 +193,43 @@ TEST_F(LobbyTutorialTest, TheTournamentListLeadsToTheTutorialAndOnlyItsViewButto
     EXPECT_FALSE(tutorial->isActive());
 }
 
+TEST_F(TournamentWalkThroughTest, LeavingThePageTakesTheGuideAwayAndTheListBeginsItAgain) {
+    openList();
+    hearOut(6);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_9);
+    tap("#Back");
+    wait(1);
+    EXPECT_FALSE(tutorial->presenter->arrow->isActive());
+    EXPECT_NEAR(tutorial->presenter->chatBubble->scale.x, 0, 0.01f);
+    EXPECT_FALSE(tutorial->presenter->character->screenRect().overlaps(Rect{{0, 0}, screen().size}));
+    EXPECT_TRUE(canTouch("Tournaments"));
+
+    tap("Tournaments");
+    step(3);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_1);
+    EXPECT_FALSE(lobby->tournamentLobby->tournListing().isScrolling());
+    wait(2);
+    EXPECT_TRUE(guideIsOut());
+}
+
 TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutWritingAnything) {
     account.tutorialStatus = {1, 1, 1, 1, 1};
     dataStore().tournamentData = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 1h);
     server.answer("getTournamentLobbyDetails", TournDetails{{}, *dataStore().tournamentData, {}});
     openLobby();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_2);
-    const std::vector<std::string> lines = hearOut(3);
+    std::vector<std::string> lines = hearOut(1);
+    // The arrow comes up to the back button from below and to its left, wherever the screen puts the button.
+    wait(0.6f);
+    const Rect back = lobby->tournamentDetails->tournDetailsBackButton().widget().screenRect();
+    bool reaches = false;
+    for (int frame = 0; frame < 100; ++frame, step()) {
+        reaches = reaches || back.inset(-40).contains(arrowTip());
+        EXPECT_LT(arrowTip().x, back.center().x);
+        EXPECT_LT(arrowTip().y, back.center().y);
+    }
+    EXPECT_TRUE(reaches);
+    lines = hearOut(2);
     EXPECT_THAT(lines[2], testing::HasSubstr("Have Fun!"));
     wait(1);
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_5);
