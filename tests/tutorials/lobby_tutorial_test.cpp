@@ -1,4 +1,5 @@
 #include "core/game_settings.h"
+#include "engine/scene/handle.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "lobby/collection_fixture.h"
@@ -188,9 +189,15 @@ TEST_F(TournamentWalkThroughTest, LeadsToTheTutorialAndOnlyItsViewButtonWorks) {
         lobby->tournamentDetails->joinGameButton().widget().screenRect()));
     server.answer("joinTournament", JoinTournamentResponse{});
     tap("Join");
-    step(3);
-    EXPECT_EQ(tutorial->currentStep, -1);
-    EXPECT_FALSE(tutorial->isActive());
+    // Joining loads the battle, which takes the lobby and its guide away: look before it does.
+    const Handle<LobbyTutorial> guide{tutorial};
+    bool ended = false;
+    for (int frame = 0; frame < 10 && guide && !ended; ++frame) {
+        ended = guide->currentStep == -1 && !guide->isActive();
+        if (!ended)
+            step(1);
+    }
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(TournamentWalkThroughTest, LeavingThePageTakesTheGuideAwayAndTheListBeginsItAgain) {

@@ -244,8 +244,7 @@ TEST_F(PresenterTest, ACameraPanEasesInAndArrivesExactly) {
 TEST_F(PresenterTest, TheChatClickIsTheScenesOwn) {
     for (const bool forBattle : {true, false}) {
         openPresenter(forBattle);
-        const auto& sound =
-            (forBattle ? battleSounds()[GameAudio::EMPTY_CLICK] : lobbySounds()[LobbyAudio::EMPTY_CLICK]);
+        const auto sound = forBattle ? battleSounds()[GameAudio::EMPTY_CLICK] : lobbySounds()[LobbyAudio::EMPTY_CLICK];
         const int before = audio.timesPlayed(sound);
         presenter->playChatBubbleSoundEffect(0.5f);
         wait(0.6f);
