@@ -32,9 +32,11 @@ struct DailyRewardsTest : CollectionFixture {
 };
 
 TEST_F(DailyRewardsTest, ShowsEachDayInItsStateWithTheCountdownAfterToday) {
+    calendar.dailyRewards[4].rewardValue = 250000;
     openCalendar(2h + 30s);
-    EXPECT_EQ(amountOf("LowerReward5"), "50");
-    EXPECT_EQ(amountOf("UpperReward5"), "100");
+    EXPECT_EQ(amountOf("LowerReward3"), "50");
+    EXPECT_EQ(amountOf("LowerReward5"), "250,000");
+    EXPECT_EQ(amountOf("UpperReward5"), "500,000");
     EXPECT_EQ(amountOf("LowerReward4"), "Level 2");
     EXPECT_EQ(amountOf("UpperReward4"), "Level 3");
     EXPECT_TRUE(cell("UpperReward3").isClaimable());

@@ -128,6 +128,13 @@ TEST_F(ProfileTest, EachRefusalGivesItsReason) {
         EXPECT_TRUE(sees(button));
         EXPECT_EQ(filledPoints(), powerUpLevel);
     }
+
+    // A refusal that gives no reason still tells what failed.
+    server.refuse("addPowerup", "");
+    account.level = 25;
+    openPowerUp(samplePowerUp(5, 7, 2));
+    tap("Add");
+    see("Failed to add the powerup");
 }
 
 TEST_F(ProfileTest, LevelLinesDescribeEachLevel) {

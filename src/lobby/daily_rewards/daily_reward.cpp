@@ -1,5 +1,6 @@
 #include "lobby/daily_rewards/daily_reward.h"
 
+#include "engine/engine.h"
 #include "engine/scene/tween.h"
 #include "lobby/daily_rewards/reward_icon.h"
 #include "lobby/relics/relic.h"
@@ -22,7 +23,7 @@ void DailyReward::init(const Reward& reward, bool claimed, int currentReward) {
         amountText->setText(fmt::format("Level {}", upperRow ? value + 1 : value));
     } else {
         icon->sprite = rewardIcon(reward.rewardType);
-        amountText->setText(std::to_string(upperRow ? value * 2 : value));
+        amountText->setText(culture().grouped(double(upperRow ? value * 2 : value)));
     }
 
     const bool due = reward.day <= currentReward;

@@ -103,9 +103,10 @@ void UpgradeAddRemovePanel::onRemovePowerupsButtonPressed() {
 }
 
 void UpgradeAddRemovePanel::onAddPowerupResponse(const std::string& response) {
-    const auto reply = readReply<GameUpgradeChanged>(response);
+    // Not `readReply`: a refusal without a reason has its own text here.
+    const auto reply = fromJson<GameUpgradeChanged>(response).value_or(GameUpgradeChanged{});
     if (!reply.succeeded())
-        return fail(reply.errorMessage);
+        return reply.errorMessage.empty() ? onAddPowerup400() : fail(reply.errorMessage);
     mainLobby->showBusy(false);
     customizations->onGameUpgradeAdded(reply);
 }
