@@ -13,7 +13,6 @@
 namespace qorva {
 namespace {
 
-constexpr int SERVER_TIMEOUT_SECONDS = 20;
 constexpr int HTTP_UNAVAILABLE = 503;
 
 // From the system's own source: the game's generator can be seeded, and this is what logs the player in.
@@ -62,7 +61,7 @@ std::string ServerComm::getGuid() {
 
 Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, Callback callback400) {
     form.push_back({"version", applicationVersion()});
-    HttpRequest request{gameSettings().apiUrl + path, std::move(form), {}, SERVER_TIMEOUT_SECONDS};
+    HttpRequest request{gameSettings().apiUrl + path, std::move(form), {}, serverTimeout};
     request.headers["Authorization"] = "Bearer " + dataStore().authToken;
 
     const PendingResponse pending = engine().http.post(std::move(request));

@@ -35,6 +35,9 @@ struct MapUpload {
 /// is abandoned.
 class ServerComm : public Component {
 public:
+    /// Seconds that any request may take.
+    static constexpr int serverTimeout = 20;
+
     ModalMessage* modalMessage = nullptr;
 
     /// The installation's identifier, made on first use.
