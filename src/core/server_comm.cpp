@@ -59,6 +59,17 @@ std::string ServerComm::getGuid() {
     return last;
 }
 
+std::optional<std::string> ServerComm::guidOrFailure(const Callback& callback400) {
+    try {
+        return getGuid();
+    } catch (const std::exception& error) {
+        // A device that cannot be told apart would log in as a stranger each time, so it does not log in at all.
+        logLine(fmt::format("The installation's identifier cannot be kept: {}", error.what()));
+        after(0, [callback400] { callback400(""); });
+        return std::nullopt;
+    }
+}
+
 Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, Callback callback400) {
     form.push_back({"version", applicationVersion()});
     HttpRequest request{gameSettings().apiUrl + path, std::move(form), {}, serverTimeout};

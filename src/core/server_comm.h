@@ -115,6 +115,8 @@ public:
 
 private:
     Routine sendRequest(Form form, std::string path, Callback callback, Callback callback400);
+    /// Nothing, once `callback400` has been given its frame, when the identifier cannot be kept.
+    std::optional<std::string> guidOrFailure(const Callback& callback400);
     void showMaintenanceModeMessage(const std::string& body);
 };
 
