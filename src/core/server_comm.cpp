@@ -13,7 +13,6 @@
 namespace qorva {
 namespace {
 
-constexpr int SERVER_TIMEOUT_SECONDS = 20;
 constexpr int HTTP_UNAVAILABLE = 503;
 
 // From the system's own source: the game's generator can be seeded, and this is what logs the player in.
@@ -60,9 +59,20 @@ std::string ServerComm::getGuid() {
     return last;
 }
 
+std::optional<std::string> ServerComm::guidOrFailure(const Callback& callback400) {
+    try {
+        return getGuid();
+    } catch (const std::exception& error) {
+        // A device that cannot be told apart would log in as a stranger each time, so it does not log in at all.
+        logLine(fmt::format("The installation's identifier cannot be kept: {}", error.what()));
+        after(0, [callback400] { callback400(""); });
+        return std::nullopt;
+    }
+}
+
 Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, Callback callback400) {
     form.push_back({"version", applicationVersion()});
-    HttpRequest request{gameSettings().apiUrl + path, std::move(form), {}, SERVER_TIMEOUT_SECONDS};
+    HttpRequest request{gameSettings().apiUrl + path, std::move(form), {}, serverTimeout};
     request.headers["Authorization"] = "Bearer " + dataStore().authToken;
 
     const PendingResponse pending = engine().http.post(std::move(request));

@@ -35,6 +35,9 @@ struct MapUpload {
 /// is abandoned.
 class ServerComm : public Component {
 public:
+    /// Seconds that any request may take.
+    static constexpr int serverTimeout = 20;
+
     ModalMessage* modalMessage = nullptr;
 
     /// The installation's identifier, made on first use.
@@ -112,6 +115,8 @@ public:
 
 private:
     Routine sendRequest(Form form, std::string path, Callback callback, Callback callback400);
+    /// Nothing, once `callback400` has been given its frame, when the identifier cannot be kept.
+    std::optional<std::string> guidOrFailure(const Callback& callback400);
     void showMaintenanceModeMessage(const std::string& body);
 };
 

@@ -36,7 +36,10 @@ void ServerComm::getVersions(Callback callback, Callback callback400) {
 }
 
 void ServerComm::login(Callback callback, Callback callback400) {
-    start(sendRequest({field("deviceId", platform().deviceId()), field("guid", getGuid()), field("os", OS)},
+    const std::optional<std::string> guid = guidOrFailure(callback400);
+    if (!guid)
+        return;
+    start(sendRequest({field("deviceId", platform().deviceId()), field("guid", *guid), field("os", OS)},
                       path(AUTH, "login"), std::move(callback), std::move(callback400)));
 }
 
@@ -55,9 +58,12 @@ void ServerComm::getUserDetails(Callback callback, Callback callback400) {
 }
 
 void ServerComm::createAccount(const std::string& username, Callback callback, Callback callback400) {
-    start(sendRequest({field("username", username), field("deviceId", platform().deviceId()), field("guid", getGuid()),
-                       field("os", OS)},
-                      path(USER, "createAccount"), std::move(callback), std::move(callback400)));
+    const std::optional<std::string> guid = guidOrFailure(callback400);
+    if (!guid)
+        return;
+    start(sendRequest(
+        {field("username", username), field("deviceId", platform().deviceId()), field("guid", *guid), field("os", OS)},
+        path(USER, "createAccount"), std::move(callback), std::move(callback400)));
 }
 
 void ServerComm::changeUsername(const std::string& username, Callback callback, Callback callback400) {

@@ -12,7 +12,7 @@ namespace qorva {
 void SplashScreen::onCreate() { gameVersion->setText("v" + applicationVersion()); }
 
 void SplashScreen::onStart() {
-    serverComm->getVersions(handler(&SplashScreen::onGetVersions), handler(&SplashScreen::showConnectionFailure));
+    serverComm->getVersions(handler(&SplashScreen::onGetVersions), handler(&SplashScreen::onGetVersions400));
 }
 
 void SplashScreen::onGetVersions(const std::string& body) {
@@ -24,7 +24,7 @@ void SplashScreen::onGetVersions(const std::string& body) {
                            handler(&SplashScreen::redirectToAppStoreForUpdate));
     } else {
         dataStore().versions = versionData.versions;
-        serverComm->login(handler(&SplashScreen::loadLobby), handler(&SplashScreen::showConnectionFailure));
+        serverComm->login(handler(&SplashScreen::loadLobby), handler(&SplashScreen::onLogin400));
     }
 }
 
@@ -40,7 +40,9 @@ void SplashScreen::showRefusal(const std::string& message) {
     modalMessage->show("Oh No :(", message, "Restart", RESTART_GAME);
 }
 
-void SplashScreen::showConnectionFailure() { modalMessage->show("Oh No :(", UNABLE_TO_CONNECT, "Retry", RESTART_GAME); }
+void SplashScreen::onGetVersions400() { modalMessage->show("Oh No :(", UNABLE_TO_CONNECT, "Retry", RESTART_GAME); }
+
+void SplashScreen::onLogin400() { onGetVersions400(); }
 
 void SplashScreen::redirectToAppStoreForUpdate() {
     openStorePage();

@@ -19,9 +19,10 @@ private:
     void onStart() override;
 
     void onGetVersions(const std::string& body);
+    void onGetVersions400();
     void loadLobby(const std::string& body);
+    void onLogin400();
     void showRefusal(const std::string& message);
-    void showConnectionFailure();
     void redirectToAppStoreForUpdate();
 
     ServerComm* serverComm = nullptr;

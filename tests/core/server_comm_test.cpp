@@ -164,6 +164,17 @@ TEST_F(ServerCommTest, TheInstallationsIdentifierIsMadeOnceAndForItsOwnerOnly) {
     EXPECT_EQ(ServerComm::getGuid(), "");
 }
 
+TEST_F(ServerCommTest, AnIdentifierThatCannotBeKeptFailsTheLoginInsteadOfStallingIt) {
+    std::filesystem::remove_all(device.dataFolder());
+    comm.login(succeed, fail);
+    comm.createAccount("Ada", succeed, fail);
+    EXPECT_THAT(outcomes, IsEmpty());
+    step();
+    EXPECT_THAT(outcomes, ElementsAre("failed", "failed"));
+    EXPECT_THAT(server.requests, IsEmpty());
+    EXPECT_THAT(log, ElementsAre(testing::HasSubstr("identifier cannot be kept"), testing::_));
+}
+
 TEST_F(ServerCommTest, ScreenshotsAreTakenAtTheEndOfTheFrameAndPostedAsPictures) {
     auto& screenshots = comm.object().add<ScreenShotManager>(comm);
     screenshots.captureScreenshot();

@@ -2,6 +2,7 @@
 #include "core/helper.h"
 #include "core/history_manager.h"
 #include "core/load_screen.h"
+#include "core/modal_message.h"
 #include "core/pool_manager.h"
 #include "core/records/tables.h"
 #include "support/test_game.h"
@@ -50,6 +51,23 @@ TEST_F(ServicesTest, AFadeEndsStoppedAtTheVolumeItBeganWithAndTheMixerScalesWhat
     EXPECT_NEAR(audio.played.at(1).gain, full / 4, 0.01f);
     engine().mixer.setDecibels(MUSIC_VOLUME, 20 * std::log10(0.f));
     EXPECT_EQ(audio.played[1].gain, 0);
+}
+
+TEST_F(ServicesTest, ADialogShowsOnlyTheButtonsOfItsLastShowAndNeverClosesItself) {
+    ModalMessage& dialog = ModalMessage::build(scene().canvas);
+    std::vector<std::string> pressed;
+    const auto record = [&](std::string name) {
+        return [&, name](const std::string& text) { pressed.push_back(name + "(" + text + ")"); };
+    };
+    dialog.show("First", "One or two?", "One", record("one"), "Two", record("two"));
+    dialog.show("Second", "Only this.", "Okay", record("okay"));
+    step();
+    EXPECT_TRUE(sees("Only this."));
+    EXPECT_FALSE(sees("Two"));
+    tap("Okay");
+    tap("Okay");
+    EXPECT_THAT(pressed, testing::ElementsAre("okay()", "okay()"));
+    EXPECT_TRUE(sees("Second"));
 }
 
 TEST_F(ServicesTest, APoolHandsOutTheOldestAndGrowsByItsStep) {
