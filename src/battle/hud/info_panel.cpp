@@ -79,7 +79,7 @@ void InfoPanel::checkUpgradeStatus() {
     upgradeButtonValueText->setColor(price && battle.topBanner->gold >= *price ? AFFORDABLE : TOO_DEAR);
 }
 
-void InfoPanel::updateCounts() {
+void InfoPanel::updateKillsDisplay() {
     if (selectedTower)
         showFigures(towerFigures(*selectedTower));
 }
