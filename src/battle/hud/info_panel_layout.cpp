@@ -8,8 +8,6 @@ namespace {
 constexpr float INFO_PADDING = 18, ROW_HEIGHT = 44, BUTTON_HEIGHT = 112;
 constexpr float ROW_INSET = 8, LABEL_START = 42, VALUE_GAP = 8;
 constexpr float ROW_ROOM = hud::SIDE_WIDTH - 2 * (INFO_PADDING + ROW_INSET) - LABEL_START;
-/// A long value, such as a charge time, leaves the rest of the row to its label.
-constexpr float MOST_FOR_VALUE = 0.6f;
 constexpr TextStyle LABEL_STYLE = theme::BODY.sized(27).aligned(anchor::LEFT);
 constexpr TextStyle VALUE_STYLE = theme::VALUE.sized(27).aligned(anchor::RIGHT);
 
@@ -61,10 +59,13 @@ void InfoPanel::addFigures() {
     }
 }
 
-// The value takes the width it needs and the label what is left, so that the two never run into each other.
+// Label and value each take the width they need; when the row is too short for both, both shrink alike.
 void InfoPanel::fitRow(const Row& row) {
-    const float needed = layOutText(row.value->text(), VALUE_STYLE, {UNLIMITED_ROOM, ROW_HEIGHT}).size.x;
-    const float width = std::min(needed, MOST_FOR_VALUE * ROW_ROOM);
+    const auto needed = [](const Text& text, const TextStyle& style) {
+        return layOutText(text.text(), style, {UNLIMITED_ROOM, ROW_HEIGHT}).size.x;
+    };
+    const float label = needed(*row.desc, LABEL_STYLE), value = needed(*row.value, VALUE_STYLE);
+    const float width = value * std::min(1.f, (ROW_ROOM - VALUE_GAP) / std::max(label + value, 1.f));
     row.value->widget().setPlace(Place::right(width));
     row.desc->widget().setPlace(Place::fill({LABEL_START, 0, width + VALUE_GAP, 0}));
 }
