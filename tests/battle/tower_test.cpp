@@ -19,6 +19,21 @@ struct TowerTest : testing::Test, BattleFixture {
     void waitForShot(const Tower& tower) {
         waitUntil("a shot", [&] { return tower.shotsFired > 0; });
     }
+    /// The labels of the tower panel's rows that run into their values.
+    std::vector<std::string> crowdedFigures() {
+        std::vector<std::string> crowded;
+        for (const auto& row : object("InfoPanel").find("Figures")->children()) {
+            if (!row->isActive())
+                continue;
+            Text& label = *row->find("Desc")->get<Text>();
+            Text& value = *row->find("Value")->get<Text>();
+            const float labelEnd = label.widget().screenRect().min.x + label.layout().size.x;
+            const float valueStart = value.widget().screenRect().max.x - value.layout().size.x;
+            if (labelEnd >= valueStart)
+                crowded.push_back(label.text());
+        }
+        return crowded;
+    }
 };
 
 TEST_F(TowerTest, PowerUpsRelicsAndASurgeAllRaiseTheStats) {
@@ -191,12 +206,14 @@ TEST_F(TowerTest, ThePanelShowsEachKindsOwnFigures) {
         {"Slow", "30%", "Radius"},
         {"Power", "+10.0% Damage"},
         {"Damage Per Lava", "Lava Per Minute", "Current Lava", "Kills"},
-        {"Charge Time", "1.0 seconds", "Creeps Teleported"}};
+        {"Charge Time", "30.0 seconds", "Creeps Teleported"}};
+    config.towers[Towers::TELEPORT_TOWER].shotTimer = {30, 26, 22};
     openBattle();
     for (int kind = 0; kind < Towers::COUNT; ++kind) {
         dragTower(kind, 4 + 2 * (kind % 4), 8 + 2 * (kind / 4));
         EXPECT_THAT(texts(), testing::IsSupersetOf(expected[kind]));
         EXPECT_THAT(illegibleTexts(), IsEmpty());
+        EXPECT_THAT(crowdedFigures(), IsEmpty());
     }
 
     tap("Upgrade");

@@ -55,6 +55,7 @@ void InfoPanel::showFigures(const std::vector<TowerFigure>& figures) {
             rows[i].icon->sprite = iconOf(figures[i].icon);
             rows[i].desc->setText(figures[i].label);
             rows[i].value->setText(figures[i].value);
+            fitRow(rows[i]);
         }
     }
 }
@@ -79,7 +80,7 @@ void InfoPanel::checkUpgradeStatus() {
     upgradeButtonValueText->setColor(price && battle.topBanner->gold >= *price ? AFFORDABLE : TOO_DEAR);
 }
 
-void InfoPanel::updateCounts() {
+void InfoPanel::updateKillsDisplay() {
     if (selectedTower)
         showFigures(towerFigures(*selectedTower));
 }

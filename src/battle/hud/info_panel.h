@@ -20,8 +20,10 @@ public:
 
     /// Colours the upgrade's price by whether the gold suffices.
     void checkUpgradeStatus();
-    /// Shows the selected tower's kills and teleports anew.
-    void updateCounts();
+    /// Shows the selected tower's figures anew, its kills among them.
+    void updateKillsDisplay();
+    /// Shows the selected teleport tower's count of enemies sent back anew.
+    void updateTeleportsDisplay() { updateKillsDisplay(); }
     /// Every frame of the battle: follows the selected tower's upgrade or sale.
     void update();
 
@@ -36,6 +38,7 @@ private:
 
     void showKind(const TowerData& kind);
     void showFigures(const std::vector<TowerFigure>& figures);
+    static void fitRow(const Row& row);
     /// Shows the pieces that belong to a state, and hides the rest.
     void setState(InfoPanelStates state);
 

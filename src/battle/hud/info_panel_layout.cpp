@@ -6,6 +6,10 @@ namespace qorva {
 namespace {
 
 constexpr float INFO_PADDING = 18, ROW_HEIGHT = 44, BUTTON_HEIGHT = 112;
+constexpr float ROW_INSET = 8, LABEL_START = 42, VALUE_GAP = 8;
+constexpr float ROW_ROOM = hud::SIDE_WIDTH - 2 * (INFO_PADDING + ROW_INSET) - LABEL_START;
+constexpr TextStyle LABEL_STYLE = theme::BODY.sized(27).aligned(anchor::LEFT);
+constexpr TextStyle VALUE_STYLE = theme::VALUE.sized(27).aligned(anchor::RIGHT);
 
 /// A button with a caption over an amount of gold; returns the amount's text.
 Text& addPrice(kit::FatButton& button, const char* caption) {
@@ -48,12 +52,22 @@ void InfoPanel::addFigures() {
     figureRows = &kit::well(widget(), "Figures", Place::top(0, {INFO_PADDING, 0}));
     figureRows->add<Layout>(Layout::Rules{.padding = {0, 8}, .fitsContent = true});
     for (Row& row : rows) {
-        row.whole = &figureRows->addWidget("Row", Place::top(ROW_HEIGHT, {12, 0}));
+        row.whole = &figureRows->addWidget("Row", Place::top(ROW_HEIGHT, {ROW_INSET, 0}));
         row.icon = &kit::image(*row.whole, "Icon", Place::at(anchor::LEFT, {0, 0}, {36, 36}), nullptr);
-        row.desc = &kit::label(*row.whole, "Desc", Place::fill({44, 0, 0, 0}), "",
-                               theme::BODY.sized(27).aligned(anchor::LEFT));
-        row.value = &kit::label(*row.whole, "Value", Place::fill(), "", theme::VALUE.sized(28).aligned(anchor::RIGHT));
+        row.desc = &kit::label(*row.whole, "Desc", Place::fill({LABEL_START, 0, 0, 0}), "", LABEL_STYLE);
+        row.value = &kit::label(*row.whole, "Value", Place::fill(), "", VALUE_STYLE);
     }
+}
+
+// Label and value each take the width they need; when the row is too short for both, both shrink alike.
+void InfoPanel::fitRow(const Row& row) {
+    const auto needed = [](const Text& text, const TextStyle& style) {
+        return layOutText(text.text(), style, {UNLIMITED_ROOM, ROW_HEIGHT}).size.x;
+    };
+    const float label = needed(*row.desc, LABEL_STYLE), value = needed(*row.value, VALUE_STYLE);
+    const float width = value * std::min(1.f, (ROW_ROOM - VALUE_GAP) / std::max(label + value, 1.f));
+    row.value->widget().setPlace(Place::right(width));
+    row.desc->widget().setPlace(Place::fill({LABEL_START, 0, width + VALUE_GAP, 0}));
 }
 
 Sprite InfoPanel::iconOf(InfoPanelIcons icon) {

@@ -46,7 +46,7 @@ void TeleportTower::teleportEnemy() {
     isTeleportingEnemy = true;
     teleportActive = false;
     ++creepsTeleported;
-    battle.infoPanel->updateCounts();
+    battle.infoPanel->updateTeleportsDisplay();
     enemy->beginTeleport();
     start(SuckInEnemy(enemy));
 }

@@ -201,7 +201,7 @@ void TowerManager::creditKills(Tower* tower, int kills) {
     if (tower)
         tower->kills += kills;
     battle.sidebarGameStats->enemiesKilled += kills;
-    battle.infoPanel->updateCounts();
+    battle.infoPanel->updateKillsDisplay();
 }
 
 int TowerManager::getTotalShotsFired() const {
