@@ -8,6 +8,9 @@
 #include "lobby/towers/towers_menu.h"
 #include "tutorials/lobby_tutorial.h"
 
+#include <gmock/gmock.h>
+#include <set>
+
 namespace qorva {
 namespace {
 
@@ -163,7 +166,15 @@ TEST_F(TournamentWalkThroughTest, LeadsToTheTutorialAndOnlyItsViewButtonWorks) {
     hearOut(1);
     wait(1);
     EXPECT_LT(glm::distance(arrowTip(), first.guideTargets.mapImage->screenRect().center()), 80.f);
-    hearOut(4);
+    // The name is short beside the room its label has: the arrow comes down over its letters.
+    hearOut(1);
+    wait(1);
+    const Rect name = first.guideTargets.mapTitle->screenRect();
+    const float letters = first.guideTargets.mapTitle->get<Text>()->layout().size.x;
+    EXPECT_GT(arrowTip().x, name.min.x);
+    EXPECT_LT(arrowTip().x, name.min.x + letters);
+    EXPECT_GT(arrowTip().y, name.max.y - 20);
+    hearOut(3);
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_8);
     wait(1);
     const Rect timeLeft = first.guideTargets.timeLeftTitle->screenRect();
@@ -218,6 +229,18 @@ TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutW
     server.answer("getTournamentLobbyDetails", TournDetails{{}, *dataStore().tournamentData, {}});
     openLobby();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_2);
+    // The guide talks beside the standings, the page's figures and its Join button, not over them.
+    wait(2);
+    std::vector<Rect> inSight{lobby->tournamentDetails->tournDetailsScrollRect().widget().screenRect(),
+                              lobby->tournamentDetails->joinGameButton().widget().screenRect()};
+    for (const VisibleText& shown : visibleTexts())
+        if (shown.widget &&
+            std::set<std::string>{"Entries", "Your Rank", "Level Restriction", "Time Left"}.contains(shown.text))
+            inSight.push_back(shown.widget->screenRect());
+    EXPECT_EQ(inSight.size(), 6u);
+    for (const Rect& kept : inSight)
+        for (const Widget* guide : {tutorial->presenter->chatBubble, tutorial->presenter->character})
+            EXPECT_FALSE(guide->screenRect().overlaps(kept)) << guide->name << " over " << kept.center().x;
     std::vector<std::string> lines = hearOut(1);
     // The arrow comes up to the back button from below and to its left, wherever the screen puts the button.
     wait(0.6f);
