@@ -463,6 +463,7 @@ void GameTutorial::gameOver1(const std::string& state) {
     presenter->character->setActive(false);
     presenter->chatBubble->setActive(false);
     pauseGame();
+    standGuideAfterTheBattle();
     enter(TutorialStep::GAME_OVER_1);
 }
 
