@@ -67,6 +67,7 @@ public:
     void setCharacterImage(int characterState, float delay);
     /// Shows the guide and slides it, tilting it `wiggleDegrees` and back `wiggleDelay` into the slide.
     void moveCharacter(Vec2 startPos, Vec2 endPos, float time, float delay, float wiggleDelay, float wiggleDegrees);
+    /// Ends a fade-out of the same item that is still under way.
     void fadeInItem(Widget& item, float time, float delay);
     void fadeOutItem(Widget& item, float time, float delay, bool keepActive);
 
@@ -140,6 +141,7 @@ private:
     AudioManager& audio;
     PresenterOptions options;
     RoutineHandle arrowRoutine, handRoutine;
+    std::vector<std::pair<Widget*, RoutineHandle>> fadesOut;
     bool arrowIsRunning = false, handIsRunning = false;
 };
 

@@ -262,6 +262,20 @@ TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutW
     EXPECT_TRUE(canTouch("#Back"));
 }
 
+TEST_F(LobbyTutorialTest, AWalkThroughBegunWhileTheLastOneLeavesKeepsItsBackdrop) {
+    openLobby();
+    tutorial->showStep(TutorialStep::PROFILE_EXPLAIN_1);
+    hearOut(2);
+    ASSERT_EQ(tutorial->currentStep, TutorialStep::PROFILE_EXPLAIN_3);
+    ASSERT_TRUE(backdropIsUp()) << "still fading";
+    tutorial->showStep(TutorialStep::RELIC_EXPLAIN_1);
+    wait(2);
+    EXPECT_TRUE(backdropIsUp());
+    EXPECT_EQ(tutorial->presenter->backdrop->alpha, 1);
+    tapOn();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_2);
+}
+
 TEST_F(LobbyTutorialTest, TheSecondLineOfThePowerUpReminderCanBeSkippedAtOnce) {
     account.level = 3;
     account.gameUpgrades = {};
