@@ -123,6 +123,7 @@ Rect LobbyTutorial::lettersOf(Text& label) {
 
 /// Shown at alpha 0 it is still there to be tapped.
 void LobbyTutorial::showBackdrop(bool shown) {
+    presenter->stopFadingOut(*presenter->backdrop);
     presenter->backdrop->alpha = 0;
     presenter->backdrop->setActive(shown);
 }

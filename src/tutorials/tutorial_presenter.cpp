@@ -136,6 +136,11 @@ Routine TutorialPresenter::WiggleCharacter(float timeToRotate, float degreesToWi
 }
 
 void TutorialPresenter::fadeInItem(Widget& item, float time, float delay) {
+    stopFadingOut(item);
+    start(FadeInItem(&item, time, delay));
+}
+
+void TutorialPresenter::stopFadingOut(const Widget& item) {
     // A fade-out still under way would hide the item again at its end: a walk-through begun as the last one leaves
     // would lose the backdrop that its taps go to.
     std::erase_if(fadesOut, [&item](const std::pair<Widget*, RoutineHandle>& fading) {
@@ -143,7 +148,6 @@ void TutorialPresenter::fadeInItem(Widget& item, float time, float delay) {
             fading.second.stop();
         return fading.first == &item || !fading.second.running();
     });
-    start(FadeInItem(&item, time, delay));
 }
 
 Routine TutorialPresenter::FadeInItem(Widget* item, float time, float delay) {

@@ -70,6 +70,8 @@ public:
     /// Ends a fade-out of the same item that is still under way.
     void fadeInItem(Widget& item, float time, float delay);
     void fadeOutItem(Widget& item, float time, float delay, bool keepActive);
+    /// For an item that is to stay: no fade-out begun earlier hides it.
+    void stopFadingOut(const Widget& item);
 
     /// Bobs the arrow between `startPos` and `endPos`, one sweep in `time` seconds, until a script stops it.
     void showArrow(Vec2 startPos, Vec2 endPos, float angle, float time, float delay);

@@ -223,6 +223,19 @@ TEST_F(TournamentWalkThroughTest, LeavingThePageTakesTheGuideAwayAndTheListBegin
     EXPECT_TRUE(guideIsOut());
 }
 
+TEST_F(TournamentWalkThroughTest, ComingStraightBackToTheListBeginsItAgainWhileTheGuideIsStillLeaving) {
+    openList();
+    hearOut(6);
+    tap("#Back");
+    step(3);
+    tap("Tournaments");
+    wait(2);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_1);
+    EXPECT_TRUE(backdropIsUp());
+    hearOut(1);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_2);
+}
+
 TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutWritingAnything) {
     account.tutorialStatus = {1, 1, 1, 1, 1};
     dataStore().tournamentData = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 1h);
