@@ -21,7 +21,7 @@ const TutorialPresenter::Places STATIONS{.stations = {
 /// and the Join button of its page stay in sight.
 const Place OVER_TOURNAMENT_MAP = Place::at(anchor::BOTTOM_LEFT, {180, 600}, {0, 0});
 /// On the relics screen it talks over the side panel's emblem, clear of the collection and of the panel's help.
-const Place OVER_RELIC_EMBLEM = Place::at(anchor::BOTTOM_RIGHT, {-180, 600}, {0, 0});
+const Place OVER_RELIC_EMBLEM = Place::at(anchor::BOTTOM_RIGHT, {-130, 600}, {0, 0});
 
 const Place REVIEW_PANEL = Place::around(anchor::CENTER, {140, 0}, {1080, 640});
 const Place REVIEW_BUTTONS = Place::bottom(120, {0, 8});

@@ -81,6 +81,11 @@ TEST_F(LobbyTutorialTest, TheRelicsWalkThroughIsRecordedAndNotShownAgainOnceTheS
     tap("@960,900");
     step();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_1);
+    // The guide talks beside the collection, not over the relics it talks about.
+    wait(1.5f);
+    const Rect collection = scene().root.find("Collection")->asWidget()->screenRect();
+    EXPECT_FALSE(tutorial->presenter->chatBubble->screenRect().overlaps(collection));
+    EXPECT_FALSE(tutorial->presenter->character->screenRect().overlaps(collection));
 
     const std::vector<std::string> lines = hearOut(4);
     EXPECT_THAT(lines.back(), testing::HasSubstr("Visit the towers menu"));
