@@ -49,7 +49,8 @@ void MainManager::onStart() {
 }
 
 bool MainManager::tutorialIsDue() const {
-    return battle.gameTutorial && dataStore().tutorialProgress(TutorialStep::MAIN_TUTORIAL) == 0;
+    // Anything but done brings the guide, as the lobby would send the player here again.
+    return battle.gameTutorial && dataStore().tutorialProgress(TutorialStep::MAIN_TUTORIAL) != 1;
 }
 
 void MainManager::loadGameConfig() {

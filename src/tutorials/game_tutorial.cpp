@@ -333,7 +333,9 @@ void GameTutorial::gameExplain8() {
     move(GUIDE_STATION, ASIDE_STATION);
     const Vec2 button =
         TutorialPresenter::screenPositionOf(battle.towerSelectionMenu->availableTowers.front()->widget());
-    presenter->showHand({button.x, button.y - H() / 20, 0}, battle.cameraRig->camera().worldToScreen(DRAG_END), 315,
+    // The build bar stands on the screen's bottom edge: the hand presses the tower's picture, above the button's
+    // middle rather than below it, so that all of the hand stays in sight.
+    presenter->showHand({button.x, button.y + H() / 40, 0}, battle.cameraRig->camera().worldToScreen(DRAG_END), 315,
                         HAND_DRAG_SECONDS, 0.75f, 1, false);
     presenter->backdrop->setActive(false);
     start(WatchForTowerInGap());
@@ -461,6 +463,7 @@ void GameTutorial::gameOver1(const std::string& state) {
     presenter->character->setActive(false);
     presenter->chatBubble->setActive(false);
     pauseGame();
+    standGuideAfterTheBattle();
     enter(TutorialStep::GAME_OVER_1);
 }
 

@@ -92,6 +92,8 @@ private:
     Routine WatchForTowerInGap();
     void onUpdateTutorialStatus(const std::string& response);
 
+    /// Moves the guide's first station for the talk after the battle.
+    void standGuideAfterTheBattle();
     // Where the pointers aim, from the battle's layout.
     Vec2 arrowPos2() const;
     Vec2 currentWaveValue() const;

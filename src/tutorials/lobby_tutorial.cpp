@@ -2,6 +2,7 @@
 
 #include "core/records/reply.h"
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 #include "lobby/main_lobby.h"
 #include "lobby/tournaments/tournament_lobby.h"
 
@@ -30,6 +31,7 @@ void LobbyTutorial::showStep(int step) {
     const auto found = script().find(step);
     if (found == script().end() || !found->second.entry)
         return logLine("Unhandled Step");
+    standGuideFor(step);
     runStep(step);
 }
 
@@ -99,8 +101,11 @@ void LobbyTutorial::leave(int fades, int fromStation) {
 }
 
 void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay) {
-    const Rect shown = target.screenRect();
-    Vec2 tip = TutorialPresenter::screenPositionOf(target) + from;
+    arrow(target.screenRect(), from, to, angle, delay);
+}
+
+void LobbyTutorial::arrow(const Rect& shown, Vec2 from, Vec2 to, float angle, float delay) {
+    Vec2 tip = shown.center() + from;
     // The offsets keep the arrow's direction and its bob, whatever the target's size and the screen's width.
     if (!shown.inset(-ARROW_REACH).contains(tip)) {
         const Rect beside = shown.inset(-ARROW_GAP);
@@ -109,8 +114,16 @@ void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle,
     presenter->showArrow(tip, tip + (to - from), angle, ARROW_BOB_SECONDS, delay);
 }
 
+Rect LobbyTutorial::lettersOf(Text& label) {
+    const Rect box = label.widget().screenRect();
+    const Vec2 size = glm::min(label.layout().size, box.size());
+    const Vec2 corner = box.min + (box.size() - size) * label.style().align;
+    return {corner, corner + size};
+}
+
 /// Shown at alpha 0 it is still there to be tapped.
 void LobbyTutorial::showBackdrop(bool shown) {
+    presenter->stopFadingOut(*presenter->backdrop);
     presenter->backdrop->alpha = 0;
     presenter->backdrop->setActive(shown);
 }

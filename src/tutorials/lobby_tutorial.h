@@ -53,6 +53,8 @@ private:
     static const std::map<int, Cue>& script();
 
     void buildReviewPanel(Widget& layer);
+    /// Where the guide's first station stands for the walk-through that begins at `step`.
+    void standGuideFor(int step);
     void runStep(int step);
     void onUpdate() override;
 
@@ -100,6 +102,9 @@ private:
     void leave(int fades = 1, int fromStation = 1);
     /// Bobs the arrow between two points set off from the middle of `target`, kept within reach of it.
     void arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay = 0);
+    void arrow(const Rect& shown, Vec2 from, Vec2 to, float angle, float delay = 0);
+    /// Where a label's letters stand, which may be much less than the label: the arrow aims at those.
+    static Rect lettersOf(Text& label);
     /// A share of the screen's width or height, in whole units as the scripts measure it.
     static float widthOver(int parts) { return screenPart(screen().size.x, parts); }
     static float heightOver(int parts) { return screenPart(screen().size.y, parts); }

@@ -17,6 +17,12 @@ const TutorialPresenter::Places STATIONS{.stations = {
                                              Place::at(anchor::BOTTOM_RIGHT, {-1200, 150}, {0, 0}),
                                          }};
 
+/// After the tutorial battle the guide talks over the tournament's map picture, so that the standings, the figures
+/// and the Join button of its page stay in sight.
+const Place OVER_TOURNAMENT_MAP = Place::at(anchor::BOTTOM_LEFT, {180, 600}, {0, 0});
+/// On the relics screen it talks over the side panel's emblem, clear of the collection and of the panel's help.
+const Place OVER_RELIC_EMBLEM = Place::at(anchor::BOTTOM_RIGHT, {-130, 600}, {0, 0});
+
 const Place REVIEW_PANEL = Place::around(anchor::CENTER, {140, 0}, {1080, 640});
 const Place REVIEW_BUTTONS = Place::bottom(120, {0, 8});
 constexpr Vec2 REVIEW_BUTTON{316, 116};
@@ -32,6 +38,13 @@ LobbyTutorial& LobbyTutorial::build(MainLobby& lobby) {
                                                    tutorial.handler(&LobbyTutorial::onMoveToNextStep));
     root.setActive(false);
     return tutorial;
+}
+
+void LobbyTutorial::standGuideFor(int step) {
+    const Place& first = step == TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_2 ? OVER_TOURNAMENT_MAP
+                         : step == TutorialStep::RELIC_EXPLAIN_1            ? OVER_RELIC_EMBLEM
+                                                                            : STATIONS.stations[0];
+    presenter->stations[0]->setPlace(first);
 }
 
 void LobbyTutorial::buildReviewPanel(Widget& layer) {

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "lobby/main_lobby.h"
 #include "lobby/player_bar/user_info.h"
 #include "lobby/tournaments/tournament_details.h"
@@ -40,7 +41,7 @@ void LobbyTutorial::explainTournamentLobby3() {
     click();
     talk("You can see the <color=#229753>name</color> of the tournament.", 437, 471);
     presenter->stopArrow();
-    arrow(*firstRow().guideTargets.mapTitle, {0, heightOver(15)}, {0, heightOver(8)}, 0);
+    arrow(lettersOf(*firstRow().guideTargets.mapTitle->get<Text>()), {0, heightOver(15)}, {0, heightOver(8)}, 0);
 }
 
 void LobbyTutorial::explainTournamentLobby4() {

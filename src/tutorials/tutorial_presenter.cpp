@@ -135,7 +135,20 @@ Routine TutorialPresenter::WiggleCharacter(float timeToRotate, float degreesToWi
     co_await tween(timeToRotate, [=](float t) { guide->rotation = blend(tilted, upright, t); });
 }
 
-void TutorialPresenter::fadeInItem(Widget& item, float time, float delay) { start(FadeInItem(&item, time, delay)); }
+void TutorialPresenter::fadeInItem(Widget& item, float time, float delay) {
+    stopFadingOut(item);
+    start(FadeInItem(&item, time, delay));
+}
+
+void TutorialPresenter::stopFadingOut(const Widget& item) {
+    // A fade-out still under way would hide the item again at its end: a walk-through begun as the last one leaves
+    // would lose the backdrop that its taps go to.
+    std::erase_if(fadesOut, [&item](const std::pair<Widget*, RoutineHandle>& fading) {
+        if (fading.first == &item)
+            fading.second.stop();
+        return fading.first == &item || !fading.second.running();
+    });
+}
 
 Routine TutorialPresenter::FadeInItem(Widget* item, float time, float delay) {
     co_await seconds(delay);
@@ -143,7 +156,7 @@ Routine TutorialPresenter::FadeInItem(Widget* item, float time, float delay) {
 }
 
 void TutorialPresenter::fadeOutItem(Widget& item, float time, float delay, bool keepActive) {
-    start(FadeOutItem(&item, time, delay, keepActive));
+    fadesOut.emplace_back(&item, start(FadeOutItem(&item, time, delay, keepActive)));
 }
 
 Routine TutorialPresenter::FadeOutItem(Widget* item, float time, float delay, bool keepActive) {

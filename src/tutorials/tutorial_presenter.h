@@ -67,8 +67,11 @@ public:
     void setCharacterImage(int characterState, float delay);
     /// Shows the guide and slides it, tilting it `wiggleDegrees` and back `wiggleDelay` into the slide.
     void moveCharacter(Vec2 startPos, Vec2 endPos, float time, float delay, float wiggleDelay, float wiggleDegrees);
+    /// Ends a fade-out of the same item that is still under way.
     void fadeInItem(Widget& item, float time, float delay);
     void fadeOutItem(Widget& item, float time, float delay, bool keepActive);
+    /// For an item that is to stay: no fade-out begun earlier hides it.
+    void stopFadingOut(const Widget& item);
 
     /// Bobs the arrow between `startPos` and `endPos`, one sweep in `time` seconds, until a script stops it.
     void showArrow(Vec2 startPos, Vec2 endPos, float angle, float time, float delay);
@@ -140,6 +143,7 @@ private:
     AudioManager& audio;
     PresenterOptions options;
     RoutineHandle arrowRoutine, handRoutine;
+    std::vector<std::pair<Widget*, RoutineHandle>> fadesOut;
     bool arrowIsRunning = false, handIsRunning = false;
 };
 

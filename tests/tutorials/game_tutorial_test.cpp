@@ -216,6 +216,23 @@ TEST_F(GameTutorialTest, TalksThePlayerBackToTheLobbyAfterEachEnding) {
     }
 }
 
+TEST_F(GameTutorialTest, GuidesEveryBattleUntilTheMainTutorialIsDone) {
+    const struct {
+        std::vector<int> status;
+        bool guided;
+    } cases[] = {{{}, true}, {{0, 1}, true}, {{2}, true}, {{1}, false}, {{1, 0, 0, 0, 0}, false}};
+    for (const auto& [status, guided] : cases) {
+        dataStore().tutorialStatus = status;
+        openScene([this](BattleScene& built) {
+            tutorial = &GameTutorial::build(built);
+            built.gameTutorial = tutorial;
+        });
+        wait(4);
+        EXPECT_EQ(tutorial->step() == BattleTutorial::FIRST_STEP, guided) << testing::PrintToString(status);
+        EXPECT_EQ(battle->mainManager->inTutorial != TutorialPhase::NONE, guided) << testing::PrintToString(status);
+    }
+}
+
 TEST_F(GameTutorialTest, ShowsNothingForAStepItDoesNotBeginWith) {
     openTutorial();
     tutorial->showStep(140);

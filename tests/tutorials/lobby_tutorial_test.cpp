@@ -9,6 +9,9 @@
 #include "lobby/towers/towers_menu.h"
 #include "tutorials/lobby_tutorial.h"
 
+#include <gmock/gmock.h>
+#include <set>
+
 namespace qorva {
 namespace {
 
@@ -79,6 +82,11 @@ TEST_F(LobbyTutorialTest, TheRelicsWalkThroughIsRecordedAndNotShownAgainOnceTheS
     tap("@960,900");
     step();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_1);
+    // The guide talks beside the collection, not over the relics it talks about.
+    wait(1.5f);
+    const Rect collection = scene().root.find("Collection")->asWidget()->screenRect();
+    EXPECT_FALSE(tutorial->presenter->chatBubble->screenRect().overlaps(collection));
+    EXPECT_FALSE(tutorial->presenter->character->screenRect().overlaps(collection));
 
     const std::vector<std::string> lines = hearOut(4);
     EXPECT_THAT(lines.back(), testing::HasSubstr("Visit the towers menu"));
@@ -164,7 +172,15 @@ TEST_F(TournamentWalkThroughTest, LeadsToTheTutorialAndOnlyItsViewButtonWorks) {
     hearOut(1);
     wait(1);
     EXPECT_LT(glm::distance(arrowTip(), first.guideTargets.mapImage->screenRect().center()), 80.f);
-    hearOut(4);
+    // The name is short beside the room its label has: the arrow comes down over its letters.
+    hearOut(1);
+    wait(1);
+    const Rect name = first.guideTargets.mapTitle->screenRect();
+    const float letters = first.guideTargets.mapTitle->get<Text>()->layout().size.x;
+    EXPECT_GT(arrowTip().x, name.min.x);
+    EXPECT_LT(arrowTip().x, name.min.x + letters);
+    EXPECT_GT(arrowTip().y, name.max.y - 20);
+    hearOut(3);
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_8);
     wait(1);
     const Rect timeLeft = first.guideTargets.timeLeftTitle->screenRect();
@@ -219,12 +235,37 @@ TEST_F(TournamentWalkThroughTest, LeavingThePageTakesTheGuideAwayAndTheListBegin
     EXPECT_TRUE(guideIsOut());
 }
 
+TEST_F(TournamentWalkThroughTest, ComingStraightBackToTheListBeginsItAgainWhileTheGuideIsStillLeaving) {
+    openList();
+    hearOut(6);
+    tap("#Back");
+    step(3);
+    tap("Tournaments");
+    wait(2);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_1);
+    EXPECT_TRUE(backdropIsUp());
+    hearOut(1);
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_2);
+}
+
 TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutWritingAnything) {
     account.tutorialStatus = {1, 1, 1, 1, 1};
     dataStore().tournamentData = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 1h);
     server.answer("getTournamentLobbyDetails", TournDetails{{}, *dataStore().tournamentData, {}});
     openLobby();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_2);
+    // The guide talks beside the standings, the page's figures and its Join button, not over them.
+    wait(2);
+    std::vector<Rect> inSight{lobby->tournamentDetails->tournDetailsScrollRect().widget().screenRect(),
+                              lobby->tournamentDetails->joinGameButton().widget().screenRect()};
+    for (const VisibleText& shown : visibleTexts())
+        if (shown.widget &&
+            std::set<std::string>{"Entries", "Your Rank", "Level Restriction", "Time Left"}.contains(shown.text))
+            inSight.push_back(shown.widget->screenRect());
+    EXPECT_EQ(inSight.size(), 6u);
+    for (const Rect& kept : inSight)
+        for (const Widget* guide : {tutorial->presenter->chatBubble, tutorial->presenter->character})
+            EXPECT_FALSE(guide->screenRect().overlaps(kept)) << guide->name << " over " << kept.center().x;
     std::vector<std::string> lines = hearOut(1);
     // The arrow comes up to the back button from below and to its left, wherever the screen puts the button.
     wait(0.6f);
@@ -244,6 +285,20 @@ TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutW
     EXPECT_FALSE(tutorial->presenter->arrow->isActive());
     EXPECT_EQ(server.count("updateTutorialStatus"), 0);
     EXPECT_TRUE(canTouch("#Back"));
+}
+
+TEST_F(LobbyTutorialTest, AWalkThroughBegunWhileTheLastOneLeavesKeepsItsBackdrop) {
+    openLobby();
+    tutorial->showStep(TutorialStep::PROFILE_EXPLAIN_1);
+    hearOut(2);
+    ASSERT_EQ(tutorial->currentStep, TutorialStep::PROFILE_EXPLAIN_3);
+    ASSERT_TRUE(backdropIsUp()) << "still fading";
+    tutorial->showStep(TutorialStep::RELIC_EXPLAIN_1);
+    wait(2);
+    EXPECT_TRUE(backdropIsUp());
+    EXPECT_EQ(tutorial->presenter->backdrop->alpha, 1);
+    tapOn();
+    EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_2);
 }
 
 TEST_F(LobbyTutorialTest, TheSecondLineOfThePowerUpReminderCanBeSkippedAtOnce) {
