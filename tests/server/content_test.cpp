@@ -31,6 +31,15 @@ TEST(ShippedContent, WavesAgreeWithTheEnemyGallery) {
 
 TEST(ShippedContent, TheTutorialFitsItsScript) {
     const Config config = makeTutorialConfig(shippedContent());
+    // The guide's camera and pointers are placed for this grid, spawn point and exit.
+    EXPECT_EQ(config.gridWidth, 13);
+    EXPECT_LT(config.gridHeight, 16);
+    EXPECT_THAT(config.startPositions, ElementsAre(GridPosition{4, 12}));
+    EXPECT_THAT(config.endPositions, ElementsAre(GridPosition{3, 1}));
+    for (size_t cell = 0; cell < config.mapData.size(); ++cell) {
+        const auto col = int(cell) % config.gridWidth;
+        EXPECT_TRUE(config.mapData[cell] == TileCode::ROCK || (col >= 3 && col <= 11)) << "cell " << cell;
+    }
     for (const auto [col, row] : {GridPosition{4, 3}, {6, 3}, {8, 3}, {10, 3}, {11, 6}, {9, 6}, {7, 6}, {5, 6}})
         for (const int offset : {0, 1, config.gridWidth, config.gridWidth + 1})
             EXPECT_EQ(config.mapData.at(size_t(col + row * config.gridWidth - offset)), TileCode::GROUND);

@@ -106,6 +106,8 @@ TEST_F(Tournaments, AnEndedTournamentIsSettledOnceIntoMailAndHistory) {
     EXPECT_THAT(ann.refusal(SAVE_SCORE, late),
                 AllOf(HasSubstr("ended"), HasSubstr("tournament ends to submit a score")));
     EXPECT_THAT(ann.refusal("/game/v1/joinTournament", {{"tournId", daily}}), HasSubstr("ended"));
+    EXPECT_THAT(ann.refusal("/game/v1/buyLivesWithGems", {{"tournId", daily}}), HasSubstr("ended"));
+    EXPECT_EQ(ann.details().gems, content.economy.startingGems) << "a continue that could not count";
     ASSERT_THAT(history(), SizeIs(1));
     EXPECT_EQ(history()[0].prizeInfo.place, 1);
     EXPECT_EQ(history()[0].wavesCompleted, "1 / 50");

@@ -11,6 +11,8 @@ namespace qorva::server {
 namespace {
 
 constexpr int STANDINGS_SENT = 100;
+constexpr const char* TOO_LATE =
+    "This tournament has ended.  You must finish your game before the tournament ends to submit a score.";
 
 Contest requestedContest(Call& call) { return findContest(call, call.fields.number("tournId")); }
 
@@ -107,7 +109,10 @@ GameResultsResponse getGameResults(Call& call) {
 
 /// A battle is continued only once, so asking again is a retry and costs nothing.
 BuyLivesWithGemsResponse buyLivesWithGems(Call& call) {
-    const int battle = latestBattle(call, call.fields.number("tournId"));
+    const int tournId = call.fields.number("tournId");
+    const int battle = latestBattle(call, tournId);
+    // Arcade stages never end, but the score of a tournament that has would be refused, and the gems wasted.
+    refuseUnless(call.content.stages.contains(tournId) || !findContest(call, tournId).ended, TOO_LATE);
     if (call.db.run("UPDATE battles SET bought_lives = 1 WHERE id = ? AND NOT bought_lives", battle))
         payGems(call, call.content.battle.continueLivesGemCost);
     return {{}, call.content.battle.continueLivesGemsAmount};
@@ -125,8 +130,7 @@ SaveScoreResponse saveScore(Call& call) {
     const std::optional<bool> reported = call.db.find<bool>(
         "SELECT reported FROM battles WHERE id = ? AND player = ? AND tournament = ?", battle, call.player, contest.id);
     refuseUnless(reported.has_value(), "You have not joined this tournament.");
-    refuseUnless(!contest.ended,
-                 "This tournament has ended.  You must finish your game before the tournament ends to submit a score.");
+    refuseUnless(!contest.ended, TOO_LATE);
     if (!*reported)
         payTickets(call, contest.rules.ticketFee);
     countBattle(call, battle, report);
