@@ -137,8 +137,13 @@ TEST_F(InterfaceTest, SlidersTogglesAndFieldsFollowThePlayer) {
     drag("#Slider", "@5000,0");
     EXPECT_EQ(slider.value(), 1);
 
+    // The caret waits where the first letter will appear, not over the hint, and then follows the text.
+    const auto caret = [&] { return field.widget().find("Caret")->asWidget()->screenPosition().x; };
+    const float start = field.widget().screenRect().min.x + theme::PADDING;
     tap("Name");
+    EXPECT_NEAR(caret(), start, 6);
     type("Zoë\nżycie");
+    EXPECT_GT(caret(), start + 60);
     input.type({KeyStroke::Kind::Backspace});
     step();
     EXPECT_EQ(field.text(), "Zoë");
