@@ -49,7 +49,7 @@ struct KitSheet : testing::Test, TestGame {
 
         kit::Dialog dialog = kit::dialog(
             screen, "Dialog", Place::at(anchor::TOP_RIGHT, {-MARGIN, -MARGIN}, {770, 1020}), "A dialog frame", [] {});
-        ScrollView& list = kit::list(dialog.body, "Rows", Place::fill({0, 0, 0, 330}));
+        ScrollView& list = kit::list(dialog.body, "Rows", Place::fill({0, 0, 0, 400}));
         for (int row = 0; row < 4; ++row) {
             Widget& card = kit::card(list.content(), "Row" + std::to_string(row), Place::top(120));
             kit::label(card, "Name", Place::fill({PADDING, 0, 240, 0}), "List row " + std::to_string(row + 1),
@@ -57,6 +57,10 @@ struct KitSheet : testing::Test, TestGame {
             kit::badge(card, "New", Place::at(anchor::RIGHT, {-PADDING, 0}, {110, 52}), row == 0 ? "NEW" : "x2",
                        row == 0 ? RED : GOLD);
         }
+        kit::label(dialog.body, "Rich", Place::bottom(100, {0, 296}),
+                   "Deals <color=#7DF05A>250</color> damage to <color=#fd5>every</color> enemy in range,<br>"
+                   "<size=26>then <Rests> a while.</size>",
+                   BODY.wrapped());
         kit::progressBar(dialog.body, "Progress", Place::bottom(48, {0, 230}), GREEN).setValue(0.62f);
         kit::progressBar(dialog.body, "Health", Place::bottom(30, {0, 180}), RED).setValue(0.3f);
         kit::spinner(dialog.body, "Spinner", Place::at(anchor::BOTTOM_LEFT, {0, 0}, {130, 130}));
