@@ -55,6 +55,16 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenEnabledUncoveredAndReleasedOnItself) 
     EXPECT_THAT(events, ElementsAre("released", "Go", "released"));
 }
 
+TEST_F(InterfaceTest, AHandlerThatThrowsEndsOnlyItself) {
+    Button& button = addButton(canvas, "Go", Place::sized({200, 100}));
+    button.onPress = button.onRelease = [] { throw std::runtime_error("boom"); };
+    tap("#Go");
+    EXPECT_EQ(std::exchange(exceptions, {}).size(), 2u);
+    button.onPress = button.onRelease = {};
+    tap("#Go");
+    EXPECT_THAT(events, ElementsAre("Go", "Go"));
+}
+
 TEST_F(InterfaceTest, InAListATapClicksAndADragScrollsOnInstead) {
     const ScrollView& list = addList();
     drag("@200,440", "@204,445");
