@@ -9,6 +9,7 @@ constexpr float OUTLINE = 3;
 constexpr float LARGEST_LABEL = 50;
 // Before the engine's disabled shade darkens it: a colourless button reads as "not now" in any tone.
 constexpr Color DISABLED_GREY = Color::hex(0xB9C2CE);
+constexpr Color PRESSED_FACE{0.86f, 0.86f, 0.86f};
 
 Color colorOf(Tone tone) { return std::array{GREEN, BLUE, RED, GOLD, PURPLE, SLATE}[size_t(tone)]; }
 
@@ -62,6 +63,8 @@ FatButton& button(Widget& parent, std::string name, const Place& place, std::str
     made.look = [&made, &outline, depth](Button::State state) {
         const float sunk = state == Button::State::Pressed ? depth * 0.75f : 0;
         made.face_->setPlace(Place::fill({0, sunk, 0, depth - sunk}));
+        // A face that sinks also dims a little, so that the press shows under a fat finger.
+        made.face_->shade = state == Button::State::Pressed ? PRESSED_FACE : Color{};
         made.edge->style.inset = {0, sunk + 2, 0, 0};
         outline.style.inset = {-OUTLINE, sunk - OUTLINE, -OUTLINE, -OUTLINE};
         if (std::exchange(made.greyed, state == Button::State::Disabled) != made.greyed)

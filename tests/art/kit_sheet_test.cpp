@@ -108,6 +108,8 @@ TEST_F(KitSheet, ShowsEveryPieceLegiblyAndEveryButtonStateApart) {
         EXPECT_LT(face(1).max.y, face(0).max.y - 130 + 0.5f) << "a pressed face sinks";
         const Pixel resting = faceOf(object(TONE_NAMES[tone] + std::string{"0"}), picture);
         const Pixel disabled = faceOf(object(TONE_NAMES[tone] + std::string{"2"}), picture);
+        const Pixel pressed = faceOf(object(TONE_NAMES[tone] + std::string{"1"}), picture);
+        EXPECT_LT(pressed.r + pressed.g + pressed.b, resting.r + resting.g + resting.b) << "a pressed face dims";
         const auto spread = [](Pixel pixel) {
             return std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b});
         };
