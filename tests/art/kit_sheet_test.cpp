@@ -97,7 +97,7 @@ TEST_F(KitSheet, ShowsEveryPieceLegiblyAndEveryButtonStateApart) {
     EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
 
     const Bitmap picture = draw();
-    // Written for people to look at; the build folder keeps it.
+    // For people to look at: it stays in the folder the test runs in.
     std::ofstream{"kit_sheet.png", std::ios::binary} << encodePng(picture);
 
     for (size_t tone = 0; tone < TONES.size(); ++tone) {
