@@ -1,3 +1,4 @@
+#include "engine/text/text_layout.h"
 #include "support/test_game.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,16 @@ void BM_ResumeRoutines(benchmark::State& state) {
     state.SetItemsProcessed(resumed);
 }
 BENCHMARK(BM_ResumeRoutines)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// Text that a stranger wrote may be long, deeply nested or all line breaks, and must still be set in one frame.
+void BM_LayOutHostileText(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < state.range(); ++i)
+        text += i % 2 ? "<br>" : "<size=400><color=#fff>\xFF";
+    for ([[maybe_unused]] auto pass : state)
+        benchmark::DoNotOptimize(layOutText(text, {.size = 40, .wraps = true}, {300, 100}));
+}
+BENCHMARK(BM_LayOutHostileText)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qorva

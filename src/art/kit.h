@@ -76,6 +76,11 @@ public:
 private:
     friend FatButton& button(Widget&, std::string, const Place&, std::string, Tone, Action);
 
+    /// In its own colour, or grey while it cannot be pressed.
+    void paint();
+
+    Color color_;
+    bool greyed = false;
     Widget* face_ = nullptr;
     Text* label_ = nullptr;
     Shape* edge = nullptr;

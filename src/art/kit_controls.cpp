@@ -7,6 +7,9 @@ using namespace theme;
 
 constexpr float OUTLINE = 3;
 constexpr float LARGEST_LABEL = 50;
+// Before the engine's disabled shade darkens it: a colourless button reads as "not now" in any tone.
+constexpr Color DISABLED_GREY = Color::hex(0xB9C2CE);
+constexpr Color PRESSED_FACE{0.86f, 0.86f, 0.86f};
 
 Color colorOf(Tone tone) { return std::array{GREEN, BLUE, RED, GOLD, PURPLE, SLATE}[size_t(tone)]; }
 
@@ -15,6 +18,12 @@ Color colorOf(Tone tone) { return std::array{GREEN, BLUE, RED, GOLD, PURPLE, SLA
 void FatButton::setTone(Tone tone) { setColor(colorOf(tone)); }
 
 void FatButton::setColor(Color color) {
+    color_ = color;
+    paint();
+}
+
+void FatButton::paint() {
+    const Color color = greyed ? DISABLED_GREY : color_;
     edge->setColor(color.darker(0.42f));
     body->style.top = color.lighter(0.28f);
     body->style.bottom = color.darker(0.06f);
@@ -54,8 +63,12 @@ FatButton& button(Widget& parent, std::string name, const Place& place, std::str
     made.look = [&made, &outline, depth](Button::State state) {
         const float sunk = state == Button::State::Pressed ? depth * 0.75f : 0;
         made.face_->setPlace(Place::fill({0, sunk, 0, depth - sunk}));
+        // A face that sinks also dims a little, so that the press shows under a fat finger.
+        made.face_->shade = state == Button::State::Pressed ? PRESSED_FACE : Color{};
         made.edge->style.inset = {0, sunk + 2, 0, 0};
         outline.style.inset = {-OUTLINE, sunk - OUTLINE, -OUTLINE, -OUTLINE};
+        if (std::exchange(made.greyed, state == Button::State::Disabled) != made.greyed)
+            made.paint();
     };
     made.look(Button::State::Normal);
     return made;
@@ -110,12 +123,13 @@ Slider& slider(Widget& parent, std::string name, const Place& place) {
 }
 
 TextInput& textField(Widget& parent, std::string name, const Place& place, std::string placeholder) {
-    constexpr TextStyle TYPED = BODY.sized(44).bold().colored(INK).verbatim();
+    constexpr TextStyle TYPED = BODY.sized(44).bold().colored(INK).verbatim().aligned(anchor::LEFT);
     Widget& field = shape(parent, std::move(name), place, {TEXT_MUTED.lighter(0.7f), WHITE, CARD_RADIUS}).widget();
     field.add<Shape>(ShapeStyle{RIM, BLUE, CARD_RADIUS, 4});
     const Place inside = Place::fill({PADDING, 6});
-    Text& hint =
-        label(field, "Placeholder", inside, std::move(placeholder), BODY.sized(40).colored(SLATE.withAlpha(0.55f)));
+    // Both start at the left, where the caret waits for the first letter; the hint just after it.
+    Text& hint = label(field, "Placeholder", Place::fill({PADDING + 8, 6, PADDING, 6}), std::move(placeholder),
+                       BODY.sized(40).colored(SLATE.withAlpha(0.55f)).aligned(anchor::LEFT));
     Text& typed = label(field, "Text", inside, "", TYPED);
     Shape& caret = shape(field, "Caret", Place::sized({4, TYPED.size}), {BLUE});
     return field.add<TextInput>(typed, hint.widget(), caret.widget());

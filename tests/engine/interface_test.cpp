@@ -55,6 +55,16 @@ TEST_F(InterfaceTest, AButtonClicksOnlyWhenEnabledUncoveredAndReleasedOnItself) 
     EXPECT_THAT(events, ElementsAre("released", "Go", "released"));
 }
 
+TEST_F(InterfaceTest, AHandlerThatThrowsEndsOnlyItself) {
+    Button& button = addButton(canvas, "Go", Place::sized({200, 100}));
+    button.onPress = button.onRelease = [] { throw std::runtime_error("boom"); };
+    tap("#Go");
+    EXPECT_EQ(std::exchange(exceptions, {}).size(), 2u);
+    button.onPress = button.onRelease = {};
+    tap("#Go");
+    EXPECT_THAT(events, ElementsAre("Go", "Go"));
+}
+
 TEST_F(InterfaceTest, InAListATapClicksAndADragScrollsOnInstead) {
     const ScrollView& list = addList();
     drag("@200,440", "@204,445");
@@ -137,8 +147,13 @@ TEST_F(InterfaceTest, SlidersTogglesAndFieldsFollowThePlayer) {
     drag("#Slider", "@5000,0");
     EXPECT_EQ(slider.value(), 1);
 
+    // The caret waits where the first letter will appear, not over the hint, and then follows the text.
+    const auto caret = [&] { return field.widget().find("Caret")->asWidget()->screenPosition().x; };
+    const float start = field.widget().screenRect().min.x + theme::PADDING;
     tap("Name");
+    EXPECT_NEAR(caret(), start, 6);
     type("Zoë\nżycie");
+    EXPECT_GT(caret(), start + 60);
     input.type({KeyStroke::Kind::Backspace});
     step();
     EXPECT_EQ(field.text(), "Zoë");

@@ -1,3 +1,4 @@
+#include "engine/platform/desktop.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "support/fakes.h"
@@ -28,6 +29,19 @@ TEST(Preferences, EachDamagedFileGivesTheDefaultsAndIsKeptAside) {
         EXPECT_EQ(damaged.getInt("Mode", 7), 7);
         damaged.save();
         EXPECT_EQ(readFile(folder.path / aside), contents);
+    }
+}
+
+TEST(DataFolder, IsMadeOrNamedInASentenceThatSaysWhyNot) {
+    const TemporaryFolder folder;
+    EXPECT_NO_THROW(Desktop(folder.path / "a" / "b", {}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path / "a" / "b"));
+    writeFileAtomically(folder.path / "file", "");
+    try {
+        Desktop(folder.path / "file", {});
+        ADD_FAILURE() << "a file taken for a folder";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::MatchesRegex("Qorva cannot keep its data in .*file \\(.+\\)\\."));
     }
 }
 

@@ -30,6 +30,8 @@ TEST(RichText, WhatIsMalformedShowsAsWritten) {
         EXPECT_EQ(shown(text), text);
     EXPECT_EQ(shown("</color></size><<br>>"), "<\n>");
     EXPECT_EQ(shown("a\xFF\xE2\x82z\xC0\x80"), "a\uFFFD\uFFFDz\uFFFD");
+    // A surrogate half and longer forms than needed would pass on as broken UTF-8.
+    EXPECT_EQ(shown("\xED\xA0\x80x\xE0\x9F\xBF\xF0\x8F\xBF\xBFy"), "\uFFFDx\uFFFD\uFFFDy");
     EXPECT_EQ(shown("<br><color=#f00>", true), "<br><color=#f00>");
 }
 
@@ -48,6 +50,26 @@ TEST(TextLayout, WrapsThenShrinksThenCutsButNeverSpills) {
         EXPECT_EQ(cut.glyphs.back().code, U'…');
     }
     EXPECT_EQ(layOutText("no room", STYLE, {0, -5}).glyphs.size(), 1u);
+}
+
+TEST(TextLayout, HostileTextStaysInItsRoom) {
+    constexpr Vec2 ROOM{300, 100};
+    std::string nested, lines;
+    for (int i = 0; i < 20000; ++i) {
+        nested += "<size=400><color=#fff>";
+        lines += "<br>";
+    }
+    for (const std::string& text : {std::string{"<size=400>HUGE</size> tiny"}, std::string{"<size=400>W"},
+                                    nested + "deep", lines + "many lines", std::string(50000, '\xFF')}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        for (const bool wraps : {true, false}) {
+            const TextLayout layout = layOutText(text, {.size = 40, .wraps = wraps}, ROOM);
+            EXPECT_LE(layout.size.x, ROOM.x + 0.01f);
+            EXPECT_LE(layout.size.y, ROOM.y * 1.3f);
+            for (const TextLayout::Glyph& glyph : layout.glyphs)
+                EXPECT_LE(glyph.size, ROOM.y);
+        }
+    }
 }
 
 TEST(Culture, RoundsHalvesAwayFromZeroInItsOwnSeparators) {

@@ -72,7 +72,11 @@ std::string applicationVersion() { return QORVA_VERSION; }
 
 Desktop::Desktop(std::filesystem::path data, std::function<Bitmap()> screenCapture)
     : folder(std::move(data)), capture(std::move(screenCapture)), deviceCulture(readCulture()) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error(
+            fmt::format("Qorva cannot keep its data in {} ({}).", folder.string(), error.message()));
 }
 
 std::string Desktop::deviceId() const {

@@ -50,7 +50,10 @@ void Window::open(Mode mode, glm::ivec2 size) {
     display = size;
     if (SDL_DisplayMode desktop; mode != Mode::OffScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         display = {desktop.w, desktop.h};
-        size = Screen::forDisplay(display.x, display.y).viewportIn(Vec2{display} * SHARE_OF_DISPLAY).size();
+        // Full screen from the start, since without a window manager nobody would stretch the window later.
+        size = mode == Mode::FullScreen
+                   ? Vec2{display}
+                   : Screen::forDisplay(display.x, display.y).viewportIn(Vec2{display} * SHARE_OF_DISPLAY).size();
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

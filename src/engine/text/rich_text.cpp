@@ -98,8 +98,11 @@ std::u32string decodeUtf8(std::string_view text) {
         int read = 1;
         for (; read < length && i < text.size() && (uint8_t(text[i]) & 0xC0) == 0x80; ++read)
             code = code << 6 | (uint8_t(text[i++]) & 0x3Fu);
-        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length && code >= 0x80);
-        codes += whole && code <= 0x10FFFF ? code : REPLACEMENT;
+        // The shortest form only, and no surrogate halves, which would go on to others as broken UTF-8.
+        constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length && code >= SMALLEST[length]);
+        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+        codes += whole && !surrogate && code <= 0x10FFFF ? code : REPLACEMENT;
     }
     return codes;
 }

@@ -8,7 +8,9 @@ namespace {
 constexpr float LINE_HEIGHT = 1.16f;
 // Puts the capitals in the middle of their line.
 constexpr float BASELINE_HEIGHT = 0.245f;
-constexpr float SHRINK_STEP = 0.95f, SMALLEST_SIZE = 17;
+constexpr float SHRINK_STEP = 0.95f, SMALLEST_SIZE = 17, SHRINK_LIMIT = 0.01f;
+// How much of a line's height its letters take.
+constexpr float LETTER_HEIGHT = 0.9f;
 constexpr char32_t ELLIPSIS = 0x2026;
 
 struct Line {
@@ -24,6 +26,11 @@ public:
     TextLayout set() {
         while (!breakLines() && style.size * shrink * SHRINK_STEP >= SMALLEST_SIZE)
             shrink *= SHRINK_STEP;
+        // A line that is too tall for the room by itself cannot be cut off, so it goes on shrinking rather than spill.
+        while (room.y > 0 && lines.front().size > room.y && shrink > SHRINK_LIMIT) {
+            shrink *= SHRINK_STEP;
+            breakLines();
+        }
         cutOverflow();
 
         TextLayout layout{{}, blockSize(), shrink};
@@ -65,7 +72,7 @@ private:
     }
 
     // A line's box is taller than its letters, so it may stand a little proud of the room.
-    bool tooTall() const { return blockSize().y - lines.back().size * (LINE_HEIGHT - 0.9f) > room.y; }
+    bool tooTall(float height) const { return height - lines.back().size * (LINE_HEIGHT - LETTER_HEIGHT) > room.y; }
 
     /// Returns whether the lines fit.
     bool breakLines() {
@@ -90,13 +97,17 @@ private:
             lines.push_back(measure(begin, end));
             begin = next;
         }
-        return blockSize().x <= room.x + 0.01f && !tooTall();
+        const Vec2 size = blockSize();
+        return size.x <= room.x + 0.01f && !tooTall(size.y);
     }
 
     void cutOverflow() {
         bool cut = false;
-        for (; lines.size() > 1 && tooTall(); cut = true)
+        // Kept as a sum, since a hostile text may have many thousands of lines.
+        for (float height = blockSize().y; lines.size() > 1 && tooTall(height); cut = true) {
+            height -= lines.back().size * LINE_HEIGHT;
             lines.pop_back();
+        }
         for (Line& line : lines) {
             const bool losesText = line.width > room.x + 0.01f || (cut && &line == &lines.back());
             if (!losesText || line.end == line.begin)

@@ -1,14 +1,17 @@
 #include "engine/ui/control.h"
 
+#include "engine/log.h"
+
 namespace qorva {
 namespace {
 
 constexpr Color PRESSED_SHADE{0.82f, 0.82f, 0.82f}, DISABLED_SHADE{0.55f, 0.57f, 0.62f};
 
-// Takes a copy, since a handler may replace itself.
+// Takes a copy, since a handler may replace itself. Guarded one by one, so that a release handler that fails still
+// lets the click through.
 template <class... Arguments> void call(std::function<void(Arguments...)> callback, Arguments... arguments) {
     if (callback)
-        callback(arguments...);
+        guarded([&] { callback(arguments...); });
 }
 
 } // namespace
