@@ -83,10 +83,11 @@ private:
         return cells;
     }
 
-    /// Where a tower lengthens the walk the most. Where none does, a tower that reaches the most of the walk is
-    /// worth its price only while the maze is small or already well upgraded.
+    /// Where a tower lengthens the walk the most. Where none does, and only while the maze is small or already
+    /// upgraded, one that grows a wall from what blocks already, and reaches the most of the walk: on a wide path a
+    /// wall lengthens the walk only once it nearly closes it.
     std::optional<GridPosition> bestPlace() {
-        constexpr int SMALL_MAZE = 8, WELL_UPGRADED = 3;
+        constexpr int SMALL_MAZE = 8, WELL_UPGRADED = 2;
         const MapManager& map = *battle.mapManager;
         const Config& config = battle.config;
         std::vector<GridTile> tiles;
@@ -99,7 +100,7 @@ private:
                                  return tower.level >= WELL_UPGRADED;
                              });
         std::optional<GridPosition> best;
-        std::pair<int, int> bestValue{now, 0};
+        std::tuple<int, int, int> bestValue{now, 0, 0};
         for (int row = 1; row < config.gridHeight; ++row)
             for (int col = 1; col < config.gridWidth; ++col) {
                 if (!map.isColRowSectionEmpty(col, row) || refused.contains(col + row * config.gridWidth))
@@ -111,11 +112,17 @@ private:
                 const int length = walkLength(trial);
                 if (length < now || (length == now && !mayFill))
                     continue;
-                int reach = 0;
+                int reach = 0, touching = 0;
                 for (int c = col - 1 - radius; c <= col + radius; ++c)
                     for (int r = row - 1 - radius; r <= row + radius; ++r)
                         reach += int(walked.contains(c + r * config.gridWidth));
-                if (const std::pair value{length, reach}; value > bestValue) {
+                for (int c = col - 2; c <= col + 1; ++c)
+                    for (int r = row - 2; r <= row + 1; ++r)
+                        touching +=
+                            int(map.contains(c, r) && tiles[size_t(c + r * config.gridWidth)].type != TileCode::GROUND);
+                if (length == now && reach == 0)
+                    continue;
+                if (const std::tuple value{length, length > now ? 0 : touching, reach}; value > bestValue) {
                     bestValue = value;
                     best = GridPosition{col, row};
                 }
