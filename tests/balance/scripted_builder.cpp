@@ -1,9 +1,12 @@
 // Plays arcade stages by touch with a simple build, and prints one row for each battle.
 //
-//     scripted-builder ZONE DIFFICULTY BUILD     DIFFICULTY is easy, hard or expert; BUILD is none or maze
+//     scripted-builder ZONE DIFFICULTY BUILD [STAGE]
 //
-// The maze builder drags pellet towers onto the map one by one, each where it makes the walk from the spawn points
-// longest, and once no tower lengthens the walk, upgrades the lowest of them as gold allows.
+// DIFFICULTY is easy, hard or expert. BUILD is none; maze, of pellet towers; rapid, cannon or spike, a maze of that
+// tower alone; or mixed, which builds pellet, rapid, pellet, cannon, pellet and spike towers in turn.
+//
+// The builder drags towers onto the map one by one, each where it makes the walk from the spawn points longest, and
+// once no tower lengthens the walk, upgrades the lowest of them as gold allows.
 #include "app/whole_game.h"
 #include "battle/battle_scene.h"
 #include "battle/hud/top_banner.h"
@@ -32,27 +35,42 @@ struct Outcome {
 /// A tower the builder has placed, by its reference cell.
 struct Built {
     GridPosition cell;
-    int level = 0;
+    int kind = Towers::PELLET_TOWER, level = 0;
 };
 
 class Builder {
 public:
-    explicit Builder(WholeGame& played) : game(played), battle(played.component<BattleScene>()) {}
+    /// Builds the kinds in turn; a kind that the stage does not offer gives way to the pellet tower.
+    Builder(WholeGame& played, std::vector<int> kinds) : game(played), battle(played.component<BattleScene>()) {
+        for (const int kind : kinds)
+            order.push_back(offers(kind) ? kind : int(Towers::PELLET_TOWER));
+    }
 
     void spend() {
-        const TowerData& pellet = battle.config.towers[Towers::PELLET_TOWER];
-        const int gold = battle.topBanner->gold;
-        if (gold >= pellet.cost[0])
-            if (const std::optional<GridPosition> cell = bestPlace()) {
-                place(*cell);
+        const int gold = battle.topBanner->gold, kind = order[built.size() % order.size()];
+        if (gold >= cost(kind, 0))
+            if (const std::optional<GridPosition> cell = bestPlace(kind)) {
+                place(*cell, kind);
                 return;
             }
-        upgradeLowest(pellet, gold);
+        upgradeLowest(gold);
     }
 
     int towers() const { return int(built.size()); }
 
 private:
+    bool offers(int kind) const {
+        const auto& towers = battle.config.towers;
+        return size_t(kind) < towers.size() && towers[size_t(kind)].id == kind && !towers[size_t(kind)].cost.empty() &&
+               game.canTouch(fmt::format("#BuildButton{}", kind));
+    }
+
+    /// What a tower of this kind costs to build at level 0, or to raise from `level`; 0 when it is at the top.
+    int cost(int kind, int level) const {
+        const std::vector<int>& costs = battle.config.towers[size_t(kind)].cost;
+        return size_t(level) < costs.size() ? costs[size_t(level)] : 0;
+    }
+
     /// The length of the walk from every spawn point, or -1 when one is shut in.
     int walkLength(const std::vector<GridTile>& tiles) {
         const Config& config = battle.config;
@@ -86,7 +104,7 @@ private:
     /// Where a tower lengthens the walk the most. Where none does, and only while the maze is small or already
     /// upgraded, one that grows a wall from what blocks already, and reaches the most of the walk: on a wide path a
     /// wall lengthens the walk only once it nearly closes it.
-    std::optional<GridPosition> bestPlace() {
+    std::optional<GridPosition> bestPlace(int kind) {
         constexpr int SMALL_MAZE = 8, WELL_UPGRADED = 2;
         const MapManager& map = *battle.mapManager;
         const Config& config = battle.config;
@@ -95,7 +113,7 @@ private:
             for (int col = 0; col < config.gridWidth; ++col)
                 tiles.push_back(map.tile(col, row));
         const std::set<int> walked = walk(tiles);
-        const int now = walkLength(tiles), radius = battle.config.towers[Towers::PELLET_TOWER].radius[0];
+        const int now = walkLength(tiles), radius = battle.config.towers[size_t(kind)].radius[0];
         const bool mayFill = int(built.size()) < SMALL_MAZE || std::ranges::all_of(built, [](const Built& tower) {
                                  return tower.level >= WELL_UPGRADED;
                              });
@@ -130,12 +148,12 @@ private:
         return best;
     }
 
-    /// Drags a pellet tower from the bar, and moves the finger until the preview, which is drawn a little away from
+    /// Drags a tower from the bar, and moves the finger until the preview, which is drawn a little away from
     /// it, stands on the cell.
-    void place(GridPosition cell) {
+    void place(GridPosition cell, int kind) {
         constexpr int MOST_CORRECTIONS = 3;
         const int before = battle.towerManager->getTowersBuilt();
-        game.press(fmt::format("#BuildButton{}", int(Towers::PELLET_TOWER)));
+        game.press(fmt::format("#BuildButton{}", kind));
         GridPosition finger = cell;
         for (int attempt = 0; attempt <= MOST_CORRECTIONS; ++attempt) {
             game.move(fmt::format("cell:{},{}", finger.col, finger.row));
@@ -149,17 +167,16 @@ private:
         game.release();
         game.step(2);
         if (battle.towerManager->getTowersBuilt() > before)
-            built.push_back({cell, 1});
+            built.push_back({cell, kind, 1});
         else
             // An enemy in the way, most often; the next look tries elsewhere.
             refused.insert(cell.col + cell.row * battle.config.gridWidth);
     }
 
-    void upgradeLowest(const TowerData& pellet, int gold) {
+    void upgradeLowest(int gold) {
         refused.clear();
         const auto lowest = std::ranges::min_element(built, {}, &Built::level);
-        if (lowest == built.end() || lowest->level >= int(pellet.cost.size()) ||
-            gold < pellet.cost[size_t(lowest->level)])
+        if (lowest == built.end() || cost(lowest->kind, lowest->level) == 0 || gold < cost(lowest->kind, lowest->level))
             return;
         game.tap(fmt::format("cell:{},{}", lowest->cell.col, lowest->cell.row));
         game.step(2);
@@ -176,9 +193,32 @@ private:
     WholeGame& game;
     BattleScene& battle;
     PathField field;
+    std::vector<int> order;
     std::vector<Built> built;
     std::set<int> refused;
 };
+
+/// Pinches the island until it all fits on the screen, as a player would before building.
+void zoomOut(WholeGame& game) {
+    constexpr int PINCHES = 4, FRAMES = 10;
+    constexpr float WIDE = 500, NARROW = 60;
+    Input& input = engine().input;
+    const Vec2 centre = screen().size * 0.5f;
+    for (int pinch = 0; pinch < PINCHES; ++pinch) {
+        input.fingerDown(1, centre - Vec2{WIDE, 0});
+        input.fingerDown(2, centre + Vec2{WIDE, 0});
+        game.step();
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            const float half = WIDE + (NARROW - WIDE) * float(frame) / FRAMES;
+            input.fingerMove(1, centre - Vec2{half, 0});
+            input.fingerMove(2, centre + Vec2{half, 0});
+            game.step();
+        }
+        input.fingerUp(1, centre - Vec2{NARROW, 0});
+        input.fingerUp(2, centre + Vec2{NARROW, 0});
+        game.step(2);
+    }
+}
 
 /// Every stage of every difficulty gets three stars, so that all of them can be opened.
 void openEveryStage(WholeGame& game) {
@@ -190,7 +230,21 @@ void openEveryStage(WholeGame& game) {
                 fmt::format("INSERT OR REPLACE INTO stages (player, stage, stars) VALUES (1, {}, 3)", stage.tournId));
 }
 
-void play(int zone, const std::string& difficulty, int stage, bool maze) {
+/// The kinds that a build places in turn.
+std::vector<int> kindsOf(const std::string& build) {
+    using namespace Towers;
+    const std::map<std::string, std::vector<int>> builds{
+        {"none", {}},
+        {"maze", {PELLET_TOWER}},
+        {"rapid", {RAPID_TOWER}},
+        {"cannon", {CANNON_TOWER}},
+        {"spike", {SPIKE_TOWER}},
+        {"mixed", {PELLET_TOWER, RAPID_TOWER, PELLET_TOWER, CANNON_TOWER, PELLET_TOWER, SPIKE_TOWER}}};
+    return builds.at(build);
+}
+
+void play(int zone, const std::string& difficulty, int stage, const std::string& build) {
+    const std::vector<int> kinds = kindsOf(build);
     WholeGame game;
     game.createVeteran();
     openEveryStage(game);
@@ -235,26 +289,29 @@ void play(int zone, const std::string& difficulty, int stage, bool maze) {
     for (int click = 0; click < FASTEST_CLICKS; ++click)
         game.tap("#Faster");
 
-    Builder builder(game);
+    zoomOut(game);
+    std::optional<Builder> builder;
+    if (!kinds.empty())
+        builder.emplace(game, kinds);
     game.patienceSeconds = LONGEST_BATTLE_SECONDS;
     float thought = 0;
     game.waitUntil("the end of the battle", [&] {
         if (outcome.ended)
             return true;
-        if (maze && battle.topBanner->gameplayTime - thought >= THINK_SECONDS && game.canTouch("#BuildButton0")) {
+        if (builder && battle.topBanner->gameplayTime - thought >= THINK_SECONDS && game.canTouch("#BuildButton0")) {
             thought = battle.topBanner->gameplayTime;
-            builder.spend();
+            builder->spend();
         }
         return outcome.ended;
     });
     const ArcadeGameResultsResponse& results = outcome.results;
-    fmt::print("{}.{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}{}{}\t{}\n", zone, stage, difficulty, maze ? "maze" : "none",
+    fmt::print("{}.{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}{}{}\t{}\n", zone, stage, difficulty, build,
                results.star1.achieved ? "won" : "lost", battle.topBanner->wave, battle.config.waves.size(),
                lives - battle.topBanner->lives,
                int(results.star1.achieved) + int(results.star2.achieved) + int(results.star3.achieved),
                int(results.star1.achieved), int(results.star2.achieved), int(results.star3.achieved),
                int(battle.topBanner->score));
-    fmt::print("#\ttowers {} built\n", builder.towers());
+    fmt::print("#\ttowers {} built\n", builder ? builder->towers() : 0);
     std::fflush(stdout);
 }
 
@@ -263,13 +320,13 @@ void play(int zone, const std::string& difficulty, int stage, bool maze) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: scripted-builder ZONE easy|hard|expert none|maze [STAGE]\n";
+        std::cerr << "usage: scripted-builder ZONE easy|hard|expert none|maze|rapid|cannon|spike|mixed [STAGE]\n";
         return 2;
     }
     const int zone = std::stoi(argv[1]);
     const int only = argc > 4 ? std::stoi(argv[4]) : 0;
     for (int stage = 1; stage <= qorva::STAGES_PER_ZONE; ++stage)
         if (only == 0 || only == stage)
-            qorva::play(zone, argv[2], stage, std::string(argv[3]) == "maze");
+            qorva::play(zone, argv[2], stage, argv[3]);
     return 0;
 }
