@@ -300,7 +300,18 @@ void play(int zone, const std::string& difficulty, int stage, const std::string&
             return true;
         if (builder && battle.topBanner->gameplayTime - thought >= THINK_SECONDS && game.canTouch("#BuildButton0")) {
             thought = battle.topBanner->gameplayTime;
-            builder->spend();
+            // Within the wait for the end, what the builder waits on has a patience of its own.
+            constexpr float CONTROL_PATIENCE_SECONDS = 10;
+            game.patienceSeconds = CONTROL_PATIENCE_SECONDS;
+            try {
+                builder->spend();
+                game.patienceSeconds = LONGEST_BATTLE_SECONDS;
+            } catch (const std::runtime_error&) {
+                game.patienceSeconds = LONGEST_BATTLE_SECONDS;
+                // The battle may end while the builder waits on a control; anything else is a fault.
+                if (!outcome.ended)
+                    throw;
+            }
         }
         return outcome.ended;
     });
