@@ -16,6 +16,10 @@
 #include "core/records/arcade.h"
 
 #include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 
 namespace qorva {
 namespace {
@@ -243,13 +247,14 @@ std::vector<int> kindsOf(const std::string& build) {
     return builds.at(build);
 }
 
-void play(int zone, const std::string& difficulty, int stage, const std::string& build) {
+/// Returns whether the game raised no exception.
+bool play(int zone, const std::string& difficulty, int stage, const std::string& build) {
     const std::vector<int> kinds = kindsOf(build);
     WholeGame game;
     game.createVeteran();
     openEveryStage(game);
     Outcome outcome;
-    game.server.otherwise = [&game, &outcome, forward = game.server.otherwise](const ScriptedServer::Request& request) {
+    game.server.otherwise = [&outcome, forward = game.server.otherwise](const ScriptedServer::Request& request) {
         HttpResponse answer = forward(request);
         if (request.url.ends_with("/arcade/v1/getArcadeResults") && !outcome.ended) {
             outcome.results = readReply<ArcadeGameResultsResponse>(answer.body);
@@ -265,12 +270,11 @@ void play(int zone, const std::string& difficulty, int stage, const std::string&
     label[0] = char(std::toupper(label[0]));
     game.tap(label);
     game.tap(ZONE_NAMES[zone - 1]);
-    // The later stages lie further along the zone, off the screen.
+    // The later stages lie further along the zone, off the right of the screen.
     constexpr int MOST_SCROLLS = 6;
-    const std::string stageButton = fmt::format("#Stage{}", stage);
-    game.see(ZONE_NAMES[zone - 1]);
-    game.wait(1);
     constexpr float WELL_IN_VIEW = 1600;
+    const std::string stageButton = fmt::format("#Stage{}", stage);
+    game.wait(1);
     for (int scroll = 0;
          scroll < MOST_SCROLLS && (!game.canTouch(stageButton) || game.locate(stageButton).x > WELL_IN_VIEW);
          ++scroll) {
@@ -316,14 +320,19 @@ void play(int zone, const std::string& difficulty, int stage, const std::string&
         return outcome.ended;
     });
     const ArcadeGameResultsResponse& results = outcome.results;
-    fmt::print("{}.{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}{}{}\t{}\n", zone, stage, difficulty, build,
+    fmt::print("{}.{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}{}{}\t{}\t{}\n", zone, stage, difficulty, build,
                results.star1.achieved ? "won" : "lost", battle.topBanner->wave, battle.config.waves.size(),
                lives - battle.topBanner->lives,
                int(results.star1.achieved) + int(results.star2.achieved) + int(results.star3.achieved),
                int(results.star1.achieved), int(results.star2.achieved), int(results.star3.achieved),
-               int(battle.topBanner->score));
-    fmt::print("#\ttowers {} built\n", builder ? builder->towers() : 0);
+               int(battle.topBanner->score), builder ? builder->towers() : 0);
     std::fflush(stdout);
+    // A battle that raised an exception proves nothing about the content.
+    for (const std::string& exception : game.exceptions)
+        std::cerr << "The game raised an exception: " << exception << '\n';
+    const bool clean = game.exceptions.empty();
+    game.exceptions.clear();
+    return clean;
 }
 
 } // namespace
@@ -336,8 +345,9 @@ int main(int argc, char** argv) {
     }
     const int zone = std::stoi(argv[1]);
     const int only = argc > 4 ? std::stoi(argv[4]) : 0;
+    bool clean = true;
     for (int stage = 1; stage <= qorva::STAGES_PER_ZONE; ++stage)
         if (only == 0 || only == stage)
-            qorva::play(zone, argv[2], stage, argv[3]);
-    return 0;
+            clean = qorva::play(zone, argv[2], stage, argv[3]) && clean;
+    return clean ? 0 : 1;
 }
