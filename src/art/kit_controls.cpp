@@ -110,12 +110,13 @@ Slider& slider(Widget& parent, std::string name, const Place& place) {
 }
 
 TextInput& textField(Widget& parent, std::string name, const Place& place, std::string placeholder) {
-    constexpr TextStyle TYPED = BODY.sized(44).bold().colored(INK).verbatim();
+    // Typing starts where the hint starts, so that the caret of an empty field never sits inside the hint.
+    constexpr TextStyle TYPED = BODY.sized(44).bold().colored(INK).verbatim().aligned(anchor::LEFT);
     Widget& field = shape(parent, std::move(name), place, {TEXT_MUTED.lighter(0.7f), WHITE, CARD_RADIUS}).widget();
     field.add<Shape>(ShapeStyle{RIM, BLUE, CARD_RADIUS, 4});
     const Place inside = Place::fill({PADDING, 6});
-    Text& hint =
-        label(field, "Placeholder", inside, std::move(placeholder), BODY.sized(40).colored(SLATE.withAlpha(0.55f)));
+    Text& hint = label(field, "Placeholder", inside, std::move(placeholder),
+                       BODY.sized(40).colored(SLATE.withAlpha(0.55f)).aligned(anchor::LEFT));
     Text& typed = label(field, "Text", inside, "", TYPED);
     Shape& caret = shape(field, "Caret", Place::sized({4, TYPED.size}), {BLUE});
     return field.add<TextInput>(typed, hint.widget(), caret.widget());

@@ -138,6 +138,11 @@ TEST_F(InterfaceTest, SlidersTogglesAndFieldsFollowThePlayer) {
     EXPECT_EQ(slider.value(), 1);
 
     tap("Name");
+    // The caret of an empty field waits at the start of the hint, not in the middle of it.
+    Text& hint = *object("Field").find("Placeholder")->get<Text>();
+    const Rect hintLine = hint.widget().screenRect();
+    const float hintStart = hintLine.min.x + (hintLine.size().x - hint.layout().size.x) * hint.style().align.x;
+    EXPECT_NEAR(object("Field").find("Caret")->asWidget()->screenRect().center().x, hintStart, 8);
     type("Zoë\nżycie");
     input.type({KeyStroke::Kind::Backspace});
     step();
