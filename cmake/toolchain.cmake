@@ -28,6 +28,13 @@ set(QORVA_PRECOMPILED
     <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> <algorithm>
     <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <span> <string>
     <utility> <vector>)
+# Without precompiled headers, as for clang-tidy, each file is given the same headers, so that it reads as it builds.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    list(TRANSFORM QORVA_PRECOMPILED PREPEND "#include " OUTPUT_VARIABLE lines)
+    string(JOIN "\n" lines ${lines})
+    file(WRITE ${CMAKE_BINARY_DIR}/precompiled.h "${lines}\n")
+    add_compile_options(-include ${CMAKE_BINARY_DIR}/precompiled.h)
+endif()
 
 # Sets `variable` to the sources under `folder`, less those that match any further pattern.
 function(qorva_sources variable folder)
@@ -38,6 +45,8 @@ function(qorva_sources variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+option(QORVA_UNITY "Compile each folder's files in groups" ON)
+
 # One library for one folder of src/.
 function(qorva_library name folder)
     cmake_parse_arguments(ARG "" "" "USES;PRIVATE;EXCLUDE" ${ARGN})
@@ -45,7 +54,8 @@ function(qorva_library name folder)
     add_library(${name} STATIC ${sources})
     # Most of a small file's compile time goes on its headers, so a folder's layouts compile as one and its other files
     # as another. Names that are private to a file must therefore differ within its folder.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # clang-tidy reads each file alone, without them (QORVA_UNITY=OFF).
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${QORVA_UNITY} UNITY_BUILD_MODE GROUP)
     foreach(source ${sources})
         file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
         string(REGEX REPLACE "/[^/]*_layout.cpp$" "-layout" group ${path})

@@ -27,6 +27,10 @@ protected:
     }
 
 private:
+    // Only Self may derive from SingleInstance<Self>, or `instance` would point at another class.
+    SingleInstance() = default;
+    friend Self;
+
     bool isFirst = false;
 };
 

@@ -17,10 +17,6 @@
 namespace qorva {
 namespace {
 
-/// The screen's height and width as the script measures: whole units, divided without fractions.
-int H() { return int(screen().size.y); }
-int W() { return int(screen().size.x); }
-
 using Mood = TutorialPresenter::Mood;
 
 constexpr int NONE = -1;
@@ -150,8 +146,7 @@ void GameTutorial::move(int fromStation, int toStation) {
 }
 
 void GameTutorial::entry() {
-    const Vec2 offScreen{-235, -(W() / 12)};
-    presenter->moveCharacter(offScreen, presenter->station(GUIDE_STATION), 0.25f, 1.2f, 0.2f, -2);
+    presenter->moveCharacter(offStage(), presenter->station(GUIDE_STATION), 0.25f, 1.2f, 0.2f, -2);
 }
 
 void GameTutorial::arrive(std::string text, float width, float height) {
@@ -201,7 +196,7 @@ void GameTutorial::showSpawnPositions1() {
     presenter->fadeOutItem(*presenter->backdrop, 0.75f, 0, true);
     presenter->panCameraToPoint(SPAWN_VIEW, 2.5f);
     const GridPosition spawn = battle.config.startPositions.at(0);
-    arrow({float(spawn.col) + 0.9f, 0, float(spawn.row) + 0.6f}, {H() / 15, 0, 0}, -90, 2.5f, 1, true);
+    arrow({float(spawn.col) + 0.9f, 0, float(spawn.row) + 0.6f}, {heightOver(15), 0, 0}, -90, 2.5f, 1, true);
 }
 
 void GameTutorial::showSpawnPositions2() { talk("This is where the enemies will spawn from.", 496, 471); }
@@ -215,7 +210,7 @@ void GameTutorial::spawnEnemies() {
     after(FIRST_RUN_SECONDS, [this] { pauseGame(); });
     presenter->panCameraToPoint(MAZE_VIEW, 3);
     const GridPosition exit = battle.config.endPositions.at(0);
-    arrow({float(exit.col) + 1.5f, 0, float(exit.row) + 0.5f}, {H() / 25, 0, 0}, -90, 3, 0.7f, true);
+    arrow({float(exit.col) + 1.5f, 0, float(exit.row) + 0.5f}, {heightOver(25), 0, 0}, -90, 3, 0.7f, true);
 }
 
 void GameTutorial::placeTowers1() {
@@ -265,7 +260,8 @@ void GameTutorial::gameExplain1() {
          "upgrade your current towers.",
          702, 435);
     const Vec2 gold = TutorialPresenter::screenPositionOf(*battle.topBanner->goldCoinIcon);
-    arrow({gold.x - H() / 20, gold.y - H() / 20, 0}, {-(H() / 25), -(H() / 25), 0}, 135, 0, 1, false);
+    arrow({gold.x - heightOver(20), gold.y - heightOver(20), 0}, {-heightOver(25), -heightOver(25), 0}, 135, 0, 1,
+          false);
 }
 
 void GameTutorial::gameExplain2() {
@@ -275,7 +271,7 @@ void GameTutorial::gameExplain2() {
          643, 435, {.clickAfter = 1, .bubbleAfter = 1});
     move(GUIDE_STATION, BUILD_BAR_STATION);
     const Vec2 last = TutorialPresenter::screenPositionOf(battle.towerSelectionMenu->availableTowers.back()->widget());
-    arrow({last.x + H() / 7, last.y + H() / 7, 0}, {-(H() / 25), -(H() / 25), 0}, 315, 0, 1, false);
+    arrow({last.x + heightOver(7), last.y + heightOver(7), 0}, {-heightOver(25), -heightOver(25), 0}, 315, 0, 1, false);
 }
 
 void GameTutorial::gameExplain2point5() {
@@ -298,7 +294,8 @@ void GameTutorial::gameExplain4() {
         "your game will be over.",
         861, 435);
     const Vec2 lives = TutorialPresenter::screenPositionOf(*battle.topBanner->livesHeartIcon);
-    arrow({lives.x + H() / 16, lives.y - H() / 15, 0}, {H() / 25, -(H() / 25), 0}, 225, 0, 1, false);
+    arrow({lives.x + heightOver(16), lives.y - heightOver(15), 0}, {heightOver(25), -heightOver(25), 0}, 225, 0, 1,
+          false);
 }
 
 void GameTutorial::gameExplain5() {
@@ -308,7 +305,8 @@ void GameTutorial::gameExplain5() {
          980, 399, {.clickAfter = 1, .bubbleAfter = 1});
     move(GUIDE_STATION, WAVE_STATION);
     const Vec2 wave = currentWaveValue();
-    arrow({wave.x + H() / 10, wave.y + H() / 10, 0}, {H() / 25, H() / 25, 0}, 315, 0.75f, 1, false);
+    arrow({wave.x + heightOver(10), wave.y + heightOver(10), 0}, {heightOver(25), heightOver(25), 0}, 315, 0.75f, 1,
+          false);
 }
 
 void GameTutorial::gameExplain6() {
@@ -324,7 +322,7 @@ void GameTutorial::gameExplain7() {
     talk("Now it's your turn.  We need to fix that gap in our maze.<br>Let's add a <color=#229753>yellow pellet "
          "tower</color> into the gap.",
          926, 471);
-    arrow(GAP_POINT, {0, H() / 25, 0}, 0, 0.75f, 0.75f, true);
+    arrow(GAP_POINT, {0, heightOver(25), 0}, 0, 0.75f, 0.75f, true);
 }
 
 void GameTutorial::gameExplain8() {
@@ -335,8 +333,8 @@ void GameTutorial::gameExplain8() {
         TutorialPresenter::screenPositionOf(battle.towerSelectionMenu->availableTowers.front()->widget());
     // The build bar stands on the screen's bottom edge: the hand presses the tower's picture, above the button's
     // middle rather than below it, so that all of the hand stays in sight.
-    presenter->showHand({button.x, button.y + H() / 40, 0}, battle.cameraRig->camera().worldToScreen(DRAG_END), 315,
-                        HAND_DRAG_SECONDS, 0.75f, 1, false);
+    presenter->showHand({button.x, button.y + heightOver(40), 0}, battle.cameraRig->camera().worldToScreen(DRAG_END),
+                        315, HAND_DRAG_SECONDS, 0.75f, 1, false);
     presenter->backdrop->setActive(false);
     start(WatchForTowerInGap());
 }
@@ -363,7 +361,7 @@ void GameTutorial::gameExplain10() {
          "<color=#229753>more damage</color> and <color=#229753>shoots faster</color>.  Tap the tower to select it.",
          921, 435);
     picture(Mood::GREETING);
-    arrow(RAPID_TOWER_POINT, {0, H() / 25, 0}, 0, 0.75f, 0.75f, true);
+    arrow(RAPID_TOWER_POINT, {0, heightOver(25), 0}, 0, 0.75f, 0.75f, true);
 }
 
 void GameTutorial::gameExplain12() { enter(UPGRADE_STEP); }
@@ -374,7 +372,7 @@ void GameTutorial::showUpgradeButton() {
     presenter->backdrop->setActive(false);
     presenter->removeArrow();
     // The panel shows the tower only once the tap that began this step has been handled.
-    after(0, [this] { arrow(flat(arrowPos2()), {-(H() / 25), H() / 25, 0}, 45, 0, 1, false); });
+    after(0, [this] { arrow(flat(arrowPos2()), {-heightOver(25), heightOver(25), 0}, 45, 0, 1, false); });
     Button& upgrade = *battle.infoPanel->upgradeButton;
     upgradeClick = upgrade.onClick;
     upgrade.onClick = [this] {

@@ -19,10 +19,6 @@ constexpr float ARROW_REACH = 40, ARROW_GAP = 10;
 
 } // namespace
 
-Vec2 LobbyTutorial::offStage() { return {-235, -screenPart(screen().size.x, 12)}; }
-
-float LobbyTutorial::screenPart(float length, int parts) { return float(int(length) / parts); }
-
 bool LobbyTutorial::shouldShowStep(int step) const { return dataStore().tutorialProgress(step) < 1; }
 
 void LobbyTutorial::showStep(int step) {

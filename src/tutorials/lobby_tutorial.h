@@ -105,12 +105,6 @@ private:
     void arrow(const Rect& shown, Vec2 from, Vec2 to, float angle, float delay = 0);
     /// Where a label's letters stand, which may be much less than the label: the arrow aims at those.
     static Rect lettersOf(Text& label);
-    /// A share of the screen's width or height, in whole units as the scripts measure it.
-    static float widthOver(int parts) { return screenPart(screen().size.x, parts); }
-    static float heightOver(int parts) { return screenPart(screen().size.y, parts); }
-    static float screenPart(float length, int parts);
-    /// Below the left edge, where the guide comes in from.
-    static Vec2 offStage();
     void picture(int mood) { presenter->setCharacterImage(mood, 0); }
     void click(float delay = 0) { presenter->playChatBubbleSoundEffect(delay); }
     void showBackdrop(bool shown);

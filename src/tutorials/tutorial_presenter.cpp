@@ -31,6 +31,18 @@ PresenterOptions PresenterOptions::battle(Camera& camera) {
 
 PresenterOptions PresenterOptions::lobby() { return {.clickSound = LobbyAudio::EMPTY_CLICK}; }
 
+float widthOver(int parts) {
+    const int whole = int(screen().size.x) / parts;
+    return float(whole);
+}
+
+float heightOver(int parts) {
+    const int whole = int(screen().size.y) / parts;
+    return float(whole);
+}
+
+Vec2 offStage() { return {-235, -widthOver(12)}; }
+
 Vec2 TutorialPresenter::station(int number) const { return stations.at(size_t(number - 1))->screenPosition(); }
 
 Vec2 TutorialPresenter::tipAnchor(int number) const { return tipAnchors.at(size_t(number - 1))->screenPosition(); }

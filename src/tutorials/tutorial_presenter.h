@@ -27,6 +27,12 @@ struct PresenterOptions {
     static PresenterOptions lobby();
 };
 
+/// A share of the screen's width or height, in whole units as the guides' scripts measure it.
+float widthOver(int parts);
+float heightOver(int parts);
+/// Below the left edge, where the guide comes in from.
+Vec2 offStage();
+
 /// The guide, its bubble and its pointers: the timed animations with which a tutorial script talks to the player, and
 /// the gate through which a tap moves the script on. Every operation starts a routine and returns at once; a script
 /// starts many together and orders them by their delays alone. Positions are screen points, y up.

@@ -24,6 +24,9 @@ TEST_F(MapTest, DiagonalsCostOneStepButNeverCutACorner) {
     map.displayGridPaths(false);
     EXPECT_THAT(log, ElementsAre("-1 -1 -1 -1 -1 -1 -1", "-1 6 5 4 -1 999 -1", "-1 5 -1 3 -1 -1 -1", "-1 4 3 2 1 0 -1",
                                  "-1 -1 -1 -1 -1 -1 -1"));
+    log.clear();
+    map.printOutGrid();
+    EXPECT_THAT(log, ElementsAre("1 1 1 1 1 1 1", "1 0 0 0 1 0 1", "1 0 1 0 1 1 1", "1 0 0 0 0 0 1", "1 1 1 1 1 1 1"));
     EXPECT_EQ(map.paths(true).distance(5, 1), 6);
 
     MapManager& field = openMap({"..E", "...", "S.."});

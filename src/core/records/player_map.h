@@ -23,6 +23,9 @@ struct PlayerMap {
                  is_valid_map)
 };
 
+/// Puts a map and its opening terms (lives, gold, the wait for the first wave, selling) into a battle's rules.
+void placeMap(Config& config, const PlayerMap& map);
+
 struct PlayerMapData : Reply {
     std::vector<PlayerMap> playerMaps = {};
     QORVA_FIELDS(playerMaps)

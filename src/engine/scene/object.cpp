@@ -78,10 +78,6 @@ Mat4 Object::localMatrix() const {
 
 Mat4 Object::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
 
-void Object::setWorldPosition(Vec3 point) {
-    position = parent_ ? Vec3{glm::inverse(parent_->worldMatrix()) * glm::vec4{point, 1}} : point;
-}
-
 Object& Object::adopt(std::unique_ptr<Object> child) {
     child->parent_ = this;
     child->refreshActive();

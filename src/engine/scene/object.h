@@ -78,7 +78,6 @@ public:
     Mat4 localMatrix() const;
     Mat4 worldMatrix() const;
     Vec3 worldPosition() const { return worldMatrix()[3]; }
-    void setWorldPosition(Vec3 point);
 
     virtual Widget* asWidget() { return nullptr; }
     const std::vector<const WorldDrawable*>& drawables() const { return drawables_; }

@@ -56,11 +56,12 @@ void GameUpgrade::buildPoints() {
     if (perTier < 1 || perTier > MOST_POINTS_PER_TIER)
         logLine("Error : pointsToShowPerLevelGroup is not in the range");
     for (int index = 0; index < tiers::levelCount(upgradeInfo); ++index) {
+        const int tier = index / perTier;
         const float spacing = tierWidth() / float(perTier);
-        const float x = POINTS_LEFT + spacing * (float(index) + 0.5f) + TIER_GAP * float(index / perTier);
+        const float x = POINTS_LEFT + spacing * (float(index) + 0.5f) + TIER_GAP * float(tier);
         const Place place =
             Place::around(anchor::TOP_LEFT, {x, POINTS_Y}, {std::max(spacing - POINT_GAP, 2.f), POINT_HEIGHT});
-        const Color color = TIER_COLORS.at(size_t(index / perTier));
+        const Color color = TIER_COLORS.at(size_t(tier));
         kit::shape(widget(), "UpgradePointOff", place, {WELL, color.darker(0.62f), 10})
             .widget()
             .add<Shape>(ShapeStyle{color.darker(0.3f), color, 10, 2.5f});

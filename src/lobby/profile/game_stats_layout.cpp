@@ -10,8 +10,8 @@ constexpr float SIDE_WIDTH = 400;
 
 /// The cards stand three by three.
 Text* statCard(Widget& grid, const char* caption, const char* icon) {
-    const size_t index = grid.children().size();
-    const Vec2 corner{float(index % 3) / 3, float(2 - index / 3) / 3};
+    const size_t index = grid.children().size(), column = index % 3, row = index / 3;
+    const Vec2 corner{float(column) / 3, float(2 - row) / 3};
     Widget& card = kit::card(grid, caption, Place::span(corner, corner + 1.f / 3, GAP / 2));
     kit::image(card, "Icon", Place::at(anchor::TOP, {0, -20}, {112, 112}), kit::icon(icon));
     kit::label(card, "Caption", Place::bottom(44, {GAP, 18}), caption,

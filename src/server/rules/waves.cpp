@@ -47,16 +47,7 @@ std::vector<WaveData> makeWaves(const WaveFormula& formula, const Scenario& scen
 
 Config makeConfig(const Content& content, const Scenario& scenario) {
     Config config = content.battle;
-    config.mapData = scenario.map_data;
-    config.startPositions = scenario.start_positions;
-    config.endPositions = scenario.end_positions;
-    config.gridWidth = scenario.grid_width;
-    config.gridHeight = scenario.grid_height;
-    config.lives = scenario.lives;
-    config.initialGold = scenario.initial_gold;
-    config.initialTime = float(scenario.initial_time);
-    config.initialSellTime = scenario.initial_sell_time;
-    config.sellTimeIncrement = scenario.sell_time_increment;
+    placeMap(config, scenario);
     config.waves = makeWaves(content.waves, scenario);
     std::erase_if(config.towers,
                   [&](const TowerData& tower) { return !std::ranges::count(scenario.towers, tower.id); });
