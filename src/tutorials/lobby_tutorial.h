@@ -53,7 +53,7 @@ private:
     static const std::map<int, Cue>& script();
 
     void buildReviewPanel(Widget& layer);
-    /// Where the guide's first station stands for the walk-through that begins at `step`.
+    /// Where the guide's stations, and the room for its bubble, are for the walk-through that begins at `step`.
     void standGuideFor(int step);
     void runStep(int step);
     void onUpdate() override;
