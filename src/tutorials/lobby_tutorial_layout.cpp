@@ -78,6 +78,10 @@ void LobbyTutorial::standGuideFor(int step) {
     }
 }
 
+const Widget& LobbyTutorial::towerUpgradeButton() const {
+    return *mainLobby->towersMenu->widget().find("UpgradeButton")->asWidget();
+}
+
 void LobbyTutorial::buildReviewPanel(Widget& layer) {
     leaveReview_GO = &kit::dimmer(layer, "LeaveReview");
     const kit::Dialog frame = kit::dialog(*leaveReview_GO, "ReviewPanel", REVIEW_PANEL, "Enjoying Qorva?");

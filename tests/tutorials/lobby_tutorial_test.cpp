@@ -161,9 +161,15 @@ TEST_F(LobbyTutorialTest, TheTowersArrowsPointBelowTheLevelAndBesideTheBonusStat
     ASSERT_EQ(tutorial->currentStep, TutorialStep::TOWER_EXPLAIN_3);
     wait(0.6f);
     expectInSight(panelsInSight());
-    const Vec2 levelMiddle = level.center();
-    EXPECT_GT(arrowTip().x, levelMiddle.x);
-    EXPECT_LT(arrowTip().y, levelMiddle.y);
+    // The arrow comes up to the level bar from below and to the right, and all the way down its bob stays off the
+    // Upgrade button right under the bar.
+    for (int frame = 0; frame < 100; ++frame, step()) {
+        const Rect drawn = tutorial->presenter->arrow->screenRect();
+        EXPECT_FALSE(drawn.overlaps(upgrade)) << frame;
+        EXPECT_GT(arrowTip().x, level.center().x);
+        EXPECT_LT(arrowTip().y, level.min.y);
+        EXPECT_TRUE(level.inset(-80).contains(arrowTip())) << frame;
+    }
     hearOut(1);
     wait(1);
     const Rect stats = lobby->towersMenu->bonusStatsTitle->screenRect();
