@@ -96,18 +96,37 @@ void LobbyTutorial::leave(int fades, int fromStation) {
         presenter->fadeOutItem(*presenter->backdrop, BACKDROP_OUT_SECONDS, 0, false);
 }
 
-void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay) {
-    arrow(target.screenRect(), from, to, angle, delay);
+void LobbyTutorial::arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay, const Widget* clear) {
+    arrow(target.screenRect(), from, to, angle, delay, clear);
 }
 
-void LobbyTutorial::arrow(const Rect& shown, Vec2 from, Vec2 to, float angle, float delay) {
+void LobbyTutorial::arrow(const Rect& shown, Vec2 from, Vec2 to, float angle, float delay, const Widget* clear) {
     Vec2 tip = shown.center() + from;
     // The offsets keep the arrow's direction and its bob, whatever the target's size and the screen's width.
     if (!shown.inset(-ARROW_REACH).contains(tip)) {
         const Rect beside = shown.inset(-ARROW_GAP);
         tip = glm::clamp(tip, beside.min, beside.max);
     }
+    if (clear)
+        tip = sidestep(tip, to - from, angle, clear->screenRect());
     presenter->showArrow(tip, tip + (to - from), angle, ARROW_BOB_SECONDS, delay);
+}
+
+Vec2 LobbyTutorial::sidestep(Vec2 tip, Vec2 bob, float angle, const Rect& kept) const {
+    const float turn = glm::radians(angle);
+    const Affine pose{{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, tip};
+    const Rect near = pose.bounds(presenter->arrow->rect());
+    const Rect swept{glm::min(near.min, near.min + bob), glm::max(near.max, near.max + bob)};
+    if (!swept.overlaps(kept))
+        return tip;
+    // Across the arrow, to whichever side is nearer.
+    const Vec2 pointing = pose.y * -1.f;
+    const int across = std::abs(pointing.y) >= std::abs(pointing.x) ? 0 : 1;
+    const float up = kept.max[across] - swept.min[across] + ARROW_GAP;
+    const float down = swept.max[across] - kept.min[across] + ARROW_GAP;
+    Vec2 moved = tip;
+    moved[across] += up < down ? up : -down;
+    return moved;
 }
 
 Rect LobbyTutorial::lettersOf(Text& label) {

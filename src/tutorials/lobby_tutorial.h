@@ -53,8 +53,10 @@ private:
     static const std::map<int, Cue>& script();
 
     void buildReviewPanel(Widget& layer);
-    /// Where the guide's first station stands for the walk-through that begins at `step`.
+    /// Where the guide's stations, and the room for its bubble, are for the walk-through that begins at `step`.
     void standGuideFor(int step);
+    /// Right under the towers menu's level bar, which the arrow points at.
+    const Widget& towerUpgradeButton() const;
     void runStep(int step);
     void onUpdate() override;
 
@@ -100,9 +102,13 @@ private:
     void move(int fromStation, int toStation);
     /// The guide walks off from a station and the backdrop fades, `fades` fades at once.
     void leave(int fades = 1, int fromStation = 1);
-    /// Bobs the arrow between two points set off from the middle of `target`, kept within reach of it.
-    void arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay = 0);
-    void arrow(const Rect& shown, Vec2 from, Vec2 to, float angle, float delay = 0);
+    /// Bobs the arrow between two points set off from the middle of `target`, kept within reach of it and, where a
+    /// control lies next to the target, moved sideways off `clear`.
+    void arrow(const Widget& target, Vec2 from, Vec2 to, float angle, float delay = 0, const Widget* clear = nullptr);
+    void arrow(const Rect& shown, Vec2 from, Vec2 to, float angle, float delay = 0, const Widget* clear = nullptr);
+    /// The tip of an arrow that bobs by `bob`, moved across the arrow just far enough that no part of it, anywhere on
+    /// its way, lies over `kept`.
+    Vec2 sidestep(Vec2 tip, Vec2 bob, float angle, const Rect& kept) const;
     /// Where a label's letters stand, which may be much less than the label: the arrow aims at those.
     static Rect lettersOf(Text& label);
     void picture(int mood) { presenter->setCharacterImage(mood, 0); }

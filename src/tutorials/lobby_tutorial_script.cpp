@@ -186,7 +186,7 @@ void LobbyTutorial::towerExplain3() {
     move(1, 4);
     presenter->removeArrow();
     arrow(*mainLobby->towersMenu->towerLevelContainer, {widthOver(7), -heightOver(7)}, {widthOver(7), -heightOver(5)},
-          180, 0.5f);
+          180, 0.5f, &towerUpgradeButton());
 }
 
 void LobbyTutorial::towerExplain4() {

@@ -61,6 +61,9 @@ public:
     static Vec2 screenPositionOf(const Widget& target);
     /// The tap gate: the tutorial's tap handler does nothing while it is shut.
     bool canMoveToNextStep = false;
+    /// The part of the screen that the guide talks over, where a scene wants less than the whole of it: the bubble
+    /// leans towards its middle.
+    std::optional<Rect> bubbleRoom;
 
     void showChatBubble(float time, float delay, bool enableNextStepAfter);
     /// With a pause of its own before the gate opens.
@@ -143,7 +146,7 @@ private:
     /// Sizes the bubble for a text that the scripts measured as `width` by `height`, and never smaller than it needs.
     void sizeBubble(float width, float height);
     void placeInfoTip(Vec2 pos, float width, float height);
-    /// Puts the bubble over the guide's head on the side of the screen's middle, where there is room for it.
+    /// Puts the bubble over the guide's head on the side of its room's middle, where there is room for it.
     void turnBubbleToMiddle();
 
     AudioManager& audio;

@@ -103,7 +103,8 @@ void TutorialPresenter::sizeBubble(float width, float height) {
 }
 
 void TutorialPresenter::turnBubbleToMiddle() {
-    const bool onLeft = character->screenPosition().x < screen().size.x / 2;
+    const float middle = bubbleRoom ? bubbleRoom->center().x : screen().size.x / 2;
+    const bool onLeft = character->screenPosition().x < middle;
     const Vec2 root{onLeft ? BUBBLE_ROOT_X : 1 - BUBBLE_ROOT_X, BUBBLE_ROOT_Y};
     const Vec2 corner = onLeft ? anchor::BOTTOM_LEFT : anchor::BOTTOM_RIGHT;
     chatBubble->setPlace({root, root, corner, {0, 0}, chatBubble->size()});

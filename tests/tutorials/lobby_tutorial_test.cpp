@@ -51,6 +51,23 @@ struct LobbyTutorialTest : CollectionFixture {
         return lines;
     }
 
+    /// Where a label's letters stand, which may be much less than the label.
+    static Rect lettersOf(Widget& label) {
+        Text& text = *label.get<Text>();
+        const Rect box = label.screenRect();
+        const Vec2 size = glm::min(text.layout().size, box.size());
+        const Vec2 corner = box.min + (box.size() - size) * text.style().align;
+        return {corner, corner + size};
+    }
+    /// Neither the guide nor its bubble stands over any of these.
+    void expectInSight(const std::vector<Rect>& kept) {
+        for (const Rect& rect : kept)
+            for (const Widget* guide : {tutorial->presenter->chatBubble, tutorial->presenter->character})
+                EXPECT_FALSE(guide->screenRect().overlaps(rect))
+                    << guide->name << " over " << rect.center().x << "," << rect.center().y << " at step "
+                    << tutorial->currentStep;
+    }
+
     void answerProgress(std::vector<int> status) {
         server.answer("updateTutorialStatus", TutorialStatusResponse{{}, status});
     }
@@ -130,11 +147,29 @@ TEST_F(LobbyTutorialTest, AWriteThatFailsLeavesTheWalkThroughToBeShownAgain) {
 TEST_F(LobbyTutorialTest, TheTowersArrowsPointBelowTheLevelAndBesideTheBonusStats) {
     account.tutorialStatus = {1, 1, 0, 1, 1};
     openScreen("Towers");
+    const Rect level = lobby->towersMenu->towerLevelContainer->screenRect();
+    const Rect upgrade = object("UpgradeButton").asWidget()->screenRect();
+    // The guide talks over the tower's picture: its description, level, slots and bonuses stay in sight.
+    const auto panelsInSight = [&] {
+        return std::vector<Rect>{lettersOf(*object("TowerDescription").asWidget()), level, upgrade,
+                                 object("RelicSlots").asWidget()->screenRect(),
+                                 object("BonusStats").asWidget()->screenRect()};
+    };
+    wait(2);
+    expectInSight(panelsInSight());
     hearOut(2);
-    const Widget& level = *lobby->towersMenu->towerLevelContainer;
-    const Vec2 levelMiddle = level.screenRect().center();
-    EXPECT_GT(arrowTip().x, levelMiddle.x);
-    EXPECT_LT(arrowTip().y, levelMiddle.y);
+    ASSERT_EQ(tutorial->currentStep, TutorialStep::TOWER_EXPLAIN_3);
+    wait(0.6f);
+    expectInSight(panelsInSight());
+    // The arrow comes up to the level bar from below and to the right, and all the way down its bob stays off the
+    // Upgrade button right under the bar.
+    for (int frame = 0; frame < 100; ++frame, step()) {
+        const Rect drawn = tutorial->presenter->arrow->screenRect();
+        EXPECT_FALSE(drawn.overlaps(upgrade)) << frame;
+        EXPECT_GT(arrowTip().x, level.center().x);
+        EXPECT_LT(arrowTip().y, level.min.y);
+        EXPECT_TRUE(level.inset(-80).contains(arrowTip())) << frame;
+    }
     hearOut(1);
     wait(1);
     const Rect stats = lobby->towersMenu->bonusStatsTitle->screenRect();
@@ -201,8 +236,11 @@ TEST_F(TournamentWalkThroughTest, LeadsToTheTutorialAndOnlyItsViewButtonWorks) {
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_DETAILS_1);
     EXPECT_FALSE(lobby->tournamentDetails->tournDetailsScrollRect().isScrolling());
     wait(2.5f);
-    EXPECT_FALSE(tutorial->presenter->chatBubble->screenRect().overlaps(
-        lobby->tournamentDetails->joinGameButton().widget().screenRect()));
+    // The guide, come over from the list, talks over the tournament's map: the standings and the Join button stay in
+    // sight.
+    expectInSight({lobby->tournamentDetails->tournDetailsScrollRect().widget().screenRect(),
+                   lobby->tournamentDetails->joinGameButton().widget().screenRect()});
+    EXPECT_TRUE(guideIsOut());
     server.answer("joinTournament", JoinTournamentResponse{});
     tap("Join");
     // Joining loads the battle, which takes the lobby and its guide away: look before it does.
@@ -319,11 +357,23 @@ TEST_F(LobbyTutorialTest, TheSecondLineOfThePowerUpReminderCanBeSkippedAtOnce) {
 TEST_F(LobbyTutorialTest, AnotherPlayersProfileRecordsTheProfileWalkThrough) {
     account.tutorialStatus = {1, 1, 1, 0, 1};
     answerProgress({1, 1, 1, 1, 1});
-    server.answer("getGameUpgrades", samplePowerUps(12, "Kim", {samplePowerUp(1, 5, 2)}));
+    std::vector<GameUpgradeItem> powerUps;
+    for (int id = 1; id <= 8; ++id)
+        powerUps.push_back(samplePowerUp(id, 25, 2));
+    server.answer("getGameUpgrades", samplePowerUps(12, "Kim", powerUps));
     openLobby();
     lobby->onViewProfile(12, CameFrom::Lobby);
     step(3);
     EXPECT_EQ(tutorial->currentStep, TutorialStep::PROFILE_EXPLAIN_4);
+    // The power-ups' names, the points and the View buttons stay in sight.
+    wait(2);
+    std::vector<Rect> inSight;
+    for (const VisibleText& shown : visibleTexts())
+        if (shown.widget &&
+            (shown.text.starts_with("Power ") || shown.text == "View" || shown.text == "Unspent Points"))
+            inSight.push_back(lettersOf(*shown.widget));
+    ASSERT_GE(inSight.size(), 3u);
+    expectInSight(inSight);
     hearOut(3);
     EXPECT_EQ(server.last("updateTutorialStatus")["position"], "3");
     EXPECT_EQ(dataStore().tutorialProgress(TutorialStep::PROFILE_TUTORIAL), 1);
