@@ -111,7 +111,8 @@ private:
     Vec2 sidestep(Vec2 tip, Vec2 bob, float angle, const Rect& kept) const;
     /// Where a label's letters stand, which may be much less than the label: the arrow aims at those.
     static Rect lettersOf(Text& label);
-    void picture(int mood) { presenter->setCharacterImage(mood, 0); }
+    using Mood = TutorialPresenter::Mood;
+    void picture(Mood mood) { presenter->setCharacterImage(mood, 0); }
     void click(float delay = 0) { presenter->playChatBubbleSoundEffect(delay); }
     void showBackdrop(bool shown);
     void writeProgress(int position, int value);

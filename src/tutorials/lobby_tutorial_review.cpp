@@ -23,7 +23,7 @@ constexpr const char* THANKS =
 
 void LobbyTutorial::leaveReview1() {
     setReviewButtonsInteractable(false);
-    picture(4);
+    picture(Mood::GREETING);
     click(GUIDE_ENTRY_DELAY);
     leaveReview_GO->alpha = 0;
     leaveReview_GO->setActive(true);
@@ -41,14 +41,14 @@ Routine LobbyTutorial::EnableReviewButtonsAfterDelay() {
 }
 
 void LobbyTutorial::notWantingToLeaveReview() {
-    picture(1);
+    picture(Mood::DISAPPOINTED);
     setReviewButtonsInteractable(false);
     closeReview(ANSWER_GUIDE_DELAY, ANSWER_PANEL_DELAY);
     writeProgress(TutorialStep::LEAVE_REVIEW, 2);
 }
 
 void LobbyTutorial::askForReviewLater() {
-    picture(0);
+    picture(Mood::EXPLAINING);
     setReviewButtonsInteractable(false);
     closeReview(ANSWER_GUIDE_DELAY, ANSWER_PANEL_DELAY);
     // The server decides when to ask again, and says so with the next account it sends.
@@ -57,7 +57,7 @@ void LobbyTutorial::askForReviewLater() {
 }
 
 void LobbyTutorial::leaveReview() {
-    picture(0);
+    picture(Mood::EXPLAINING);
     setReviewButtonsInteractable(false);
     start(LeaveReview());
 }

@@ -31,7 +31,7 @@ void LobbyTutorial::explainTournamentLobby1() {
 }
 
 void LobbyTutorial::explainTournamentLobby2() {
-    picture(4);
+    picture(Mood::GREETING);
     click();
     talk("For each tournament, you can see what the <color=#229753>map</color> looks like.", 548, 471);
     arrow(*firstRow().guideTargets.mapImage, {0, 0}, {0, heightOver(15)}, 0);
@@ -68,7 +68,7 @@ void LobbyTutorial::explainTournamentLobby8() {
 }
 
 void LobbyTutorial::explainTournamentLobby9() {
-    picture(3);
+    picture(Mood::CHEERFUL);
     click();
     showBackdrop(false);
     mainLobby->tournamentLobby->tournListing().setScrolling(false);
@@ -83,7 +83,7 @@ void LobbyTutorial::explainTournamentLobby9() {
 }
 
 void LobbyTutorial::explainTournamentDetails1() {
-    picture(0);
+    picture(Mood::EXPLAINING);
     showBackdrop(false);
     mainLobby->tournamentDetails->tournDetailsScrollRect().setScrolling(false);
     explainedPage = mainLobby->tournamentDetails;
@@ -97,7 +97,7 @@ void LobbyTutorial::explainTournamentDetails1() {
 // After every battle of the tutorial tournament.
 
 void LobbyTutorial::explainTournamentDetails2() {
-    picture(4);
+    picture(Mood::GREETING);
     enter();
     talk("When you finish a game, you can <color=#229753>scroll down</color> on the tournament details page to see "
          "how you did.",
@@ -105,7 +105,7 @@ void LobbyTutorial::explainTournamentDetails2() {
 }
 
 void LobbyTutorial::explainTournamentDetails3() {
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("And you can navigate to the other pages by pressing the <color=#229753>back button</color> at any time.", 750,
          471);
     presenter->removeArrow();
@@ -114,7 +114,7 @@ void LobbyTutorial::explainTournamentDetails3() {
 }
 
 void LobbyTutorial::explainTournamentDetails4() {
-    picture(3);
+    picture(Mood::CHEERFUL);
     talk("Anyways, thanks for listening.  I'll leave you on your own for now!<br><br><color=#229753>Have "
          "Fun!</color>",
          601, 400);
@@ -126,7 +126,7 @@ void LobbyTutorial::explainTournamentDetails5() { leave(); }
 // The relics screen.
 
 void LobbyTutorial::relicExplain1() {
-    picture(4);
+    picture(Mood::GREETING);
     click(CLICK_AFTER);
     enter();
     talk("<color=#229753>Relics</color> are special items you collect that can be applied to your towers to "
@@ -136,7 +136,7 @@ void LobbyTutorial::relicExplain1() {
 
 void LobbyTutorial::relicExplain2() {
     click();
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("They can be purchased from the <color=#229753>shop</color> with the gold and gems that you earn from winning "
          "tournaments.<br><br>Sometimes they are <color=#229753>free</color> as well, so check the shop often!",
          942, 400);
@@ -162,7 +162,7 @@ void LobbyTutorial::relicExplain5() {
 // The towers menu.
 
 void LobbyTutorial::towerExplain1() {
-    picture(4);
+    picture(Mood::GREETING);
     click(CLICK_AFTER);
     enter();
     talk("The <color=#229753>towers menu</color> is where you can assign relics to your towers and see each towers "
@@ -172,7 +172,7 @@ void LobbyTutorial::towerExplain1() {
 
 void LobbyTutorial::towerExplain2() {
     click();
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("<color=#229753>Leveling up</color> a tower allows you to place <color=#229753>more relics</color> on that "
          "tower.",
          600, 471);
@@ -218,7 +218,7 @@ void LobbyTutorial::towerExplain6() {
 // Unspent level power-ups, and the profile where they are spent.
 
 void LobbyTutorial::profileExplain1() {
-    picture(4);
+    picture(Mood::GREETING);
     click(CLICK_AFTER);
     enter();
     talk("I noticed you have not applied any of your <color=#229753>level powerups</color> yet.  Did you know "
@@ -228,7 +228,7 @@ void LobbyTutorial::profileExplain1() {
 
 void LobbyTutorial::profileExplain2() {
     click();
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("Applying the level powerups can be done by tapping your <color=#229753>profile</color> in the top left.", 716,
          471, 0.25f, Gate::Keep);
     arrow(mainLobby->userInfo->expBarContainer(), {0, -heightOver(8)}, {0, -heightOver(6)}, 180, 0.5f);
@@ -240,7 +240,7 @@ void LobbyTutorial::profileExplain3() {
 }
 
 void LobbyTutorial::profileExplain4() {
-    picture(4);
+    picture(Mood::GREETING);
     click(CLICK_AFTER);
     enter();
     talk("On your <color=#229753>profile page</color> you have the ability to apply <color=#229753>additional "
@@ -250,7 +250,7 @@ void LobbyTutorial::profileExplain4() {
 
 void LobbyTutorial::profileExplain5() {
     click();
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("Everytime you <color=#229753>level up</color>, you'll be awarded 1 more <color=#229753>powerup "
          "point</color> that you can use to upgrade any item of your choice.",
          716, 435);
@@ -258,7 +258,7 @@ void LobbyTutorial::profileExplain5() {
 
 void LobbyTutorial::profileExplain6() {
     click();
-    picture(0);
+    picture(Mood::EXPLAINING);
     talk("You can also <color=#229753>move around</color> the points to different items at any time.", 716, 471);
 }
 
