@@ -405,11 +405,7 @@ void GameTutorial::gameExplain14() {
                                             handler(&GameTutorial::onUpdateTutorialStatus), [](const std::string&) {});
 }
 
-void GameTutorial::onUpdateTutorialStatus(const std::string& response) {
-    const auto reply = readReply<TutorialStatusResponse>(response);
-    if (reply.succeeded())
-        dataStore().tutorialStatus = reply.tutorialStatus;
-}
+void GameTutorial::onUpdateTutorialStatus(const std::string& response) { keepTutorialStatus(response); }
 
 void GameTutorial::gameExplain15() {
     presenter->playChatBubbleSoundEffect(0);

@@ -1,6 +1,5 @@
 #include "tutorials/lobby_tutorial.h"
 
-#include "core/records/reply.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "lobby/main_lobby.h"
@@ -148,10 +147,6 @@ void LobbyTutorial::writeProgress(int position, int value) {
                                                 handler(&LobbyTutorial::onUpdateTutorialStatus400));
 }
 
-void LobbyTutorial::onUpdateTutorialStatus(const std::string& response) {
-    const auto reply = readReply<TutorialStatusResponse>(response);
-    if (reply.succeeded())
-        dataStore().tutorialStatus = reply.tutorialStatus;
-}
+void LobbyTutorial::onUpdateTutorialStatus(const std::string& response) { keepTutorialStatus(response); }
 
 } // namespace qorva

@@ -2,6 +2,8 @@
 
 #include "art/sounds.h"
 #include "core/audio_manager.h"
+#include "core/data_manager.h"
+#include "core/records/reply.h"
 #include "engine/render/camera.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/graphic.h"
@@ -42,6 +44,12 @@ float heightOver(int parts) {
 }
 
 Vec2 offStage() { return {-235, -widthOver(12)}; }
+
+void keepTutorialStatus(const std::string& response) {
+    const auto reply = readReply<TutorialStatusResponse>(response);
+    if (reply.succeeded())
+        dataStore().tutorialStatus = reply.tutorialStatus;
+}
 
 Vec2 TutorialPresenter::station(int number) const { return stations.at(size_t(number - 1))->screenPosition(); }
 
@@ -197,11 +205,7 @@ Routine TutorialPresenter::ShowArrow(Vec3 objPosition, Vec3 offset, float angle,
     if (scale)
         setUniformScale(*arrow, *scale);
     const Vec2 near = onScreen(objPosition, objIn3DSpace), far = near + Vec2{offset};
-    arrow->alpha = 0;
-    arrow->rotation = aboutZ(angle);
-    arrow->setActive(true);
-    start(FadeInItem(arrow, POINTER_FADE_SECONDS, 0));
-    arrow->setScreenPosition(near);
+    revealPointer(*arrow, near, angle);
     for (Vec2 from = near, to = far;; std::swap(from, to)) {
         for (float elapsed = 0; elapsed < 1; elapsed += deltaTime() / time) {
             arrow->setScreenPosition(blend(from, to, smoothstep(elapsed)));
@@ -209,6 +213,14 @@ Routine TutorialPresenter::ShowArrow(Vec3 objPosition, Vec3 offset, float angle,
         }
         arrow->setScreenPosition(to);
     }
+}
+
+void TutorialPresenter::revealPointer(Widget& pointer, Vec2 at, float angle) {
+    pointer.alpha = 0;
+    pointer.rotation = aboutZ(angle);
+    pointer.setActive(true);
+    start(FadeInItem(&pointer, POINTER_FADE_SECONDS, 0));
+    pointer.setScreenPosition(at);
 }
 
 void TutorialPresenter::removeArrow() {
@@ -237,11 +249,7 @@ Routine TutorialPresenter::ShowHand(Vec3 objPosition, Vec2 endPos, float angle, 
     co_await seconds(delay);
     setUniformScale(*hand, scale);
     const Vec2 pressed = onScreen(objPosition, objIn3DSpace);
-    hand->alpha = 0;
-    hand->rotation = aboutZ(angle);
-    hand->setActive(true);
-    start(FadeInItem(hand, POINTER_FADE_SECONDS, 0));
-    hand->setScreenPosition(pressed);
+    revealPointer(*hand, pressed, angle);
     while (true) {
         for (float elapsed = 0; elapsed < PRESS_SHARE;) {
             elapsed += deltaTime() / time;

@@ -33,6 +33,10 @@ float heightOver(int parts);
 /// Below the left edge, where the guide comes in from.
 Vec2 offStage();
 
+/// Both guides' answer to a recorded step: the server's whole progress replaces the store's, and a refusal changes
+/// nothing.
+void keepTutorialStatus(const std::string& response);
+
 /// The guide, its bubble and its pointers: the timed animations with which a tutorial script talks to the player, and
 /// the gate through which a tap moves the script on. Every operation starts a routine and returns at once; a script
 /// starts many together and orders them by their delays alone. Positions are screen points, y up.
@@ -137,6 +141,8 @@ private:
                       bool objIn3DSpace);
     Routine ShowHand(Vec3 objPosition, Vec2 endPos, float angle, float time, float delay, float scale,
                      bool objIn3DSpace);
+    /// Shows the arrow or the hand at `at`, turned by `angle`, fading in from clear.
+    void revealPointer(Widget& pointer, Vec2 at, float angle);
     Routine ShowInfoTip(std::string message, Vec2 pos, float width, float height, float time, float delay,
                         float removeDelay);
     Routine HideInfoTip(float time, float delay);
