@@ -136,14 +136,10 @@ void GameTutorial::talk(std::string text, float width, float height, Cue cue) {
     presenter->playChatBubbleSoundEffect(cue.clickAfter);
     if (cue.closesGate)
         presenter->canMoveToNextStep = false;
-    presenter->hideChatBubble(0.15f, 0);
-    presenter->setChatBubbleText(std::move(text), width, height, 0.15f);
-    presenter->showChatBubble(0.25f, cue.bubbleAfter, true, cue.gatePause);
+    presenter->sayInBubble(std::move(text), width, height, cue.bubbleAfter, cue.gatePause);
 }
 
-void GameTutorial::move(int fromStation, int toStation) {
-    presenter->moveCharacter(presenter->station(fromStation), presenter->station(toStation), 0.25f, 0.5f, 0.2f, -1);
-}
+void GameTutorial::move(int fromStation, int toStation) { presenter->moveBetweenStations(fromStation, toStation); }
 
 void GameTutorial::entry() {
     presenter->moveCharacter(offStage(), presenter->station(GUIDE_STATION), 0.25f, 1.2f, 0.2f, -2);

@@ -9,7 +9,7 @@ namespace qorva {
 namespace {
 
 /// The guide's line: the old bubble shrinks, takes the new text and pops in again.
-constexpr float BUBBLE_HIDE_SECONDS = 0.15f, BUBBLE_POP_SECONDS = 0.25f;
+constexpr float BUBBLE_HIDE_SECONDS = 0.15f;
 constexpr float GUIDE_MOVE_DELAY = 0.5f, WIGGLE_DEGREES = -1;
 constexpr float BACKDROP_IN_SECONDS = 0.5f, BACKDROP_OUT_SECONDS = 0.75f;
 constexpr float ARROW_BOB_SECONDS = 0.75f;
@@ -70,9 +70,7 @@ const TournamentListing& LobbyTutorial::firstRow() const { return mainLobby->tou
 void LobbyTutorial::talk(std::string text, float width, float height, float bubbleDelay, Gate gate) {
     if (gate == Gate::Close)
         presenter->canMoveToNextStep = false;
-    presenter->hideChatBubble(BUBBLE_HIDE_SECONDS, 0);
-    presenter->setChatBubbleText(std::move(text), width, height, BUBBLE_HIDE_SECONDS);
-    presenter->showChatBubble(BUBBLE_POP_SECONDS, bubbleDelay, true);
+    presenter->sayInBubble(std::move(text), width, height, bubbleDelay);
 }
 
 void LobbyTutorial::enter() {
@@ -82,10 +80,7 @@ void LobbyTutorial::enter() {
                              WIGGLE_DEGREES);
 }
 
-void LobbyTutorial::move(int fromStation, int toStation) {
-    presenter->moveCharacter(presenter->station(fromStation), presenter->station(toStation), GUIDE_SLIDE_SECONDS,
-                             GUIDE_MOVE_DELAY, WIGGLE_DELAY, WIGGLE_DEGREES);
-}
+void LobbyTutorial::move(int fromStation, int toStation) { presenter->moveBetweenStations(fromStation, toStation); }
 
 void LobbyTutorial::leave(int fades, int fromStation) {
     presenter->hideChatBubble(BUBBLE_HIDE_SECONDS, 0);

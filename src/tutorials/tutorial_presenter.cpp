@@ -20,6 +20,10 @@ constexpr float POINTER_FADE_SECONDS = 1;
 /// The hand presses down to about 0.64 of its size, and rests between drags.
 constexpr float PRESSED_SCALE = 0.6f, PRESS_SHARE = 0.8f, HAND_REST_SECONDS = 0.8f;
 constexpr float TIP_HIDE_SECONDS = 0.25f;
+/// A line of the guide's, and a walk between stations.
+constexpr float LINE_HIDE_SECONDS = 0.15f, LINE_POP_SECONDS = 0.25f;
+constexpr float STATION_SLIDE_SECONDS = 0.25f, STATION_MOVE_DELAY = 0.5f, STATION_WIGGLE_DELAY = 0.2f,
+                STATION_WIGGLE_DEGREES = -1;
 
 Quat aboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3{0, 0, 1}); }
 
@@ -153,6 +157,22 @@ Routine TutorialPresenter::WiggleCharacter(float timeToRotate, float degreesToWi
     const Quat upright = guide->rotation, tilted = aboutZ(degreesToWiggle);
     co_await tween(timeToRotate, [=](float t) { guide->rotation = blend(upright, tilted, t); });
     co_await tween(timeToRotate, [=](float t) { guide->rotation = blend(tilted, upright, t); });
+}
+
+void TutorialPresenter::sayInBubble(std::string text, float width, float height, float bubbleDelay) {
+    sayInBubble(std::move(text), width, height, bubbleDelay, options.moveNextStepDelay);
+}
+
+void TutorialPresenter::sayInBubble(std::string text, float width, float height, float bubbleDelay,
+                                    float moveNextStepDelay) {
+    hideChatBubble(LINE_HIDE_SECONDS, 0);
+    setChatBubbleText(std::move(text), width, height, LINE_HIDE_SECONDS);
+    showChatBubble(LINE_POP_SECONDS, bubbleDelay, true, moveNextStepDelay);
+}
+
+void TutorialPresenter::moveBetweenStations(int fromStation, int toStation) {
+    moveCharacter(station(fromStation), station(toStation), STATION_SLIDE_SECONDS, STATION_MOVE_DELAY,
+                  STATION_WIGGLE_DELAY, STATION_WIGGLE_DEGREES);
 }
 
 void TutorialPresenter::fadeInItem(Widget& item, float time, float delay) {

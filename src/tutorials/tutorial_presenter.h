@@ -80,6 +80,11 @@ public:
     void setCharacterImage(int characterState, float delay);
     /// Shows the guide and slides it, tilting it `wiggleDegrees` and back `wiggleDelay` into the slide.
     void moveCharacter(Vec2 startPos, Vec2 endPos, float time, float delay, float wiggleDelay, float wiggleDegrees);
+    /// Both scripts' line: the old bubble shrinks, takes the new text and pops in `bubbleDelay` after the step began.
+    void sayInBubble(std::string text, float width, float height, float bubbleDelay);
+    void sayInBubble(std::string text, float width, float height, float bubbleDelay, float moveNextStepDelay);
+    /// Both scripts' walk from one station to another, tilting a degree near its end.
+    void moveBetweenStations(int fromStation, int toStation);
     /// Ends a fade-out of the same item that is still under way.
     void fadeInItem(Widget& item, float time, float delay);
     void fadeOutItem(Widget& item, float time, float delay, bool keepActive);
