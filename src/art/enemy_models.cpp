@@ -212,14 +212,24 @@ ShapeKit spikeBoss() {
     return kit;
 }
 
+MeshRef plain(const ShapeKit& kit) { return kit.build(); }
+
 MeshRef boss(const ShapeKit& kit) { return ShapeKit{}.add(kit.data(), {.size = Vec3{1.35f}}).build(); }
+
+MeshRef withDistantVersion(ShapeKit (*build)(), MeshRef (*finish)(const ShapeKit&)) {
+    const MeshRef near = finish(build());
+    const FewerSides rough;
+    return withDistant(near, finish(build()));
+}
 
 } // namespace
 
 MeshRef enemyModel(int kind) {
-    static const std::array models{buzz().build(),    gloom().build(), shelly().build(), boo().build(),
-                                   slither().build(), boss(havoc()),   boss(spook()),    boss(blast()),
-                                   nitro().build(),   boss(reaper()),  boss(magma()),    boss(spikeBoss())};
+    static const std::array models{
+        withDistantVersion(buzz, plain),  withDistantVersion(gloom, plain),   withDistantVersion(shelly, plain),
+        withDistantVersion(boo, plain),   withDistantVersion(slither, plain), withDistantVersion(havoc, boss),
+        withDistantVersion(spook, boss),  withDistantVersion(blast, boss),    withDistantVersion(nitro, plain),
+        withDistantVersion(reaper, boss), withDistantVersion(magma, boss),    withDistantVersion(spikeBoss, boss)};
     return models.at(size_t(kind));
 }
 

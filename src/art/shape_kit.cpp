@@ -14,7 +14,24 @@ Vec3 around(Vec2 point, int side, int sides) {
 
 Vec3 moved(const Mat4& transform, Vec3 point) { return transform * glm::vec4{point, 1}; }
 
+int roughLevels = 0;
+
+/// Boxes keep their four sides; rounder shapes lose about three in ten, keeping `least`.
+int fewer(int count, int least) {
+    return roughLevels == 0 || count <= least ? count : std::max(least, int(std::lround(float(count) * 0.7f)));
+}
+
 } // namespace
+
+FewerSides::FewerSides() { ++roughLevels; }
+
+FewerSides::~FewerSides() { --roughLevels; }
+
+MeshRef withDistant(const MeshRef& near, MeshRef far) {
+    auto both = std::make_shared<Mesh>(near->data);
+    both->distant = std::move(far);
+    return both;
+}
 
 Mat4 Pose::matrix() const {
     return glm::translate(Mat4{1}, at) * glm::mat4_cast(euler(turn.x, turn.y, turn.z)) * glm::scale(Mat4{1}, size);
@@ -59,6 +76,7 @@ ShapeKit& ShapeKit::add(const MeshData& part, const Pose& pose) {
 }
 
 ShapeKit& ShapeKit::lathe(const Pose& pose, Color color, int sides, std::span<const Vec2> outline) {
+    sides = fewer(sides, 4);
     const Mat4 transform = pose.matrix();
     if (smooths || glows) {
         smoothLathe(transform, color, sides, outline);
@@ -138,6 +156,7 @@ ShapeKit& ShapeKit::slab(const Pose& pose, Color color, float bevel) {
 }
 
 ShapeKit& ShapeKit::ball(const Pose& pose, Color color, int sides, int rings) {
+    rings = fewer(rings, 3);
     std::vector<Vec2> outline;
     for (int ring = 0; ring <= rings; ++ring) {
         const float angle = PI * float(ring) / float(rings);
@@ -160,6 +179,7 @@ ShapeKit& ShapeKit::crystal(const Pose& pose, Color color, int sides) {
 }
 
 ShapeKit& ShapeKit::disc(const Pose& pose, Color centre, Color edge, int sides, float hole) {
+    sides = fewer(sides, 5);
     const size_t first = mesh.vertices.size();
     smoothLathe(pose.matrix(), edge, sides, std::array<Vec2, 2>{{{0.5f, 0}, {0.5f * hole, 0}}});
     for (size_t inner = first + size_t(sides); inner < mesh.vertices.size(); ++inner)

@@ -56,6 +56,18 @@ private:
     bool smooths = false;
 };
 
+/// While one lives, kits give round shapes fewer sides and rings: how models are built to be seen from afar.
+class FewerSides {
+public:
+    FewerSides();
+    ~FewerSides();
+    FewerSides(const FewerSides&) = delete;
+    FewerSides& operator=(const FewerSides&) = delete;
+};
+
+/// `near`, which the renderer swaps for `far` where it looks small.
+MeshRef withDistant(const MeshRef& near, MeshRef far);
+
 /// A picture of a model in the style of the icons, seen from `pitch` degrees above while it is turned by `heading`.
 /// At heading 180 it faces the viewer.
 Sprite portrait(MeshRef model, float pitch, float heading, float aspect = 1, float outline = 0.03f);

@@ -135,10 +135,21 @@ TowerModel teleport() {
     return {base.build(), ring.build(), {0, 1.05f, 0}, {}, VIOLET};
 }
 
+TowerModel withDistantParts(TowerModel (*build)()) {
+    TowerModel model = build();
+    const FewerSides rough;
+    const TowerModel far = build();
+    model.base = withDistant(model.base, far.base);
+    model.top = withDistant(model.top, far.top);
+    return model;
+}
+
 } // namespace
 
 const TowerModel& towerModel(int kind) {
-    static const std::array models{pellet(), rapid(), cannon(), spike(), frost(), surge(), volcano(), teleport()};
+    static const std::array models{withDistantParts(pellet),  withDistantParts(rapid),   withDistantParts(cannon),
+                                   withDistantParts(spike),   withDistantParts(frost),   withDistantParts(surge),
+                                   withDistantParts(volcano), withDistantParts(teleport)};
     return models.at(size_t(kind));
 }
 

@@ -3,6 +3,7 @@
 #include "art/sounds.h"
 #include "engine/platform/files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -34,12 +35,27 @@ TEST(Icons, EveryOneDrawsSomething) {
     }
 }
 
-TEST(Models, StayWithinTheTriangleBudget) {
+TEST(Models, StayWithinTheTriangleBudgetAndHaveAPlainerVersionOfTheSameSize) {
     const auto triangles = [](const MeshRef& mesh) { return mesh->data.indices.size() / 3; };
-    for (int kind = 0; kind < 8; ++kind)
+    std::vector<std::pair<std::string, MeshRef>> models;
+    for (int kind = 0; kind < 8; ++kind) {
         EXPECT_LE(triangles(towerModel(kind).base) + triangles(towerModel(kind).top), 400u) << "tower " << kind;
-    for (int kind = 0; kind <= SPIKE_ENEMY_MODEL; ++kind)
+        models.emplace_back(fmt::format("tower {} base", kind), towerModel(kind).base);
+        models.emplace_back(fmt::format("tower {} top", kind), towerModel(kind).top);
+    }
+    for (int kind = 0; kind <= SPIKE_ENEMY_MODEL; ++kind) {
         EXPECT_LE(triangles(enemyModel(kind)), 400u) << "enemy " << kind;
+        models.emplace_back(fmt::format("enemy {}", kind), enemyModel(kind));
+    }
+    size_t all = 0, plainer = 0;
+    for (const auto& [name, model] : models) {
+        ASSERT_TRUE(model->distant) << name;
+        EXPECT_LE(triangles(model->distant), triangles(model)) << name;
+        EXPECT_NEAR(model->distant->radius, model->radius, model->radius * 0.05f) << name;
+        all += triangles(model);
+        plainer += triangles(model->distant);
+    }
+    EXPECT_LT(plainer, all * 3 / 4);
 }
 
 } // namespace

@@ -61,6 +61,43 @@ TEST_F(RenderTest, DrawsTheWorldInstancedUnderAClippedFadedInterfaceBetweenBars)
     EXPECT_THAT(encodePng(picture), testing::StartsWith("\x89PNG"));
 }
 
+TEST_F(RenderTest, SoftensTheStairStepsOfEdgesAndLeavesFlatColourAlone) {
+    Object& block = addModel(scene().world, "Block", cube(RED), {0, 0, 4});
+    block.rotation = euler(0, 30, 0);
+    block.scale = Vec3{4};
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, {192, 108}};
+    const Bitmap picture = display.capture(engine());
+    int blends = 0;
+    for (const Pixel& pixel : picture.pixels)
+        blends += pixel.r > 25 && pixel.r < 230 && pixel.b > 25 && pixel.b < 230;
+    EXPECT_GT(blends, 20);
+    const auto at = [&](Vec2 point) { return picture.at(int(point.x / 10), int(point.y / 10)); };
+    EXPECT_EQ(at(camera.worldToScreen({0, 2, 4})), Pixel::from(RED));
+    EXPECT_EQ(at({100, 1000}), Pixel::from(BLUE));
+}
+
+TEST_F(RenderTest, AModelThatLooksSmallIsDrawnInItsPlainerVersion) {
+    auto model = std::make_shared<Mesh>(cube(RED)->data);
+    model->distant = cube(GREEN);
+    Object& shown = addModel(scene().world, "Model", model, {0, 0, 4});
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, {192, 108}};
+    const auto seen = [&] {
+        const Bitmap picture = display.capture(engine());
+        const Vec2 point = camera.worldToScreen(shown.position) / 10.f;
+        return picture.at(int(point.x), int(point.y));
+    };
+    shown.scale = Vec3{2};
+    EXPECT_EQ(seen(), Pixel::from(GREEN));
+    shown.scale = Vec3{10};
+    EXPECT_EQ(seen(), Pixel::from(RED));
+}
+
 TEST(GreySprite, KeepsShapeAndBrightnessAndDropsTheColour) {
     Bitmap coloured{2, 1};
     coloured.at(0, 0) = Pixel::from(RED);

@@ -23,6 +23,9 @@ struct MeshData {
     void append(const MeshData& other, const Mat4& transform);
 };
 
+class Mesh;
+using MeshRef = std::shared_ptr<const Mesh>;
+
 /// Finished geometry. Objects that share one are drawn together.
 class Mesh {
 public:
@@ -32,9 +35,9 @@ public:
     /// Of the sphere about the origin that holds it.
     float radius = 0;
     bool translucent = false;
+    /// A plainer version with fewer triangles, drawn in its place where it looks small.
+    MeshRef distant;
 };
-
-using MeshRef = std::shared_ptr<const Mesh>;
 
 /// The one sun and the sky light, as a factor on a surface's colour.
 namespace lighting {

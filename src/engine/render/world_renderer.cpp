@@ -5,7 +5,8 @@
 namespace qorva {
 namespace {
 
-constexpr int WANTED_SAMPLES = 4;
+/// Where a model with a plainer version switches to it, in pixels across on screen.
+constexpr float DISTANT_BELOW = 80;
 
 float largestScale(const Mat4& m) {
     return std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
@@ -22,8 +23,6 @@ void setUniform(const gl::Program& program, const char* name, Color c) {
 } // namespace
 
 WorldRenderer::WorldRenderer() {
-    glGetIntegerv(GL_MAX_SAMPLES, &samples);
-    samples = std::min(samples, WANTED_SAMPLES);
     meshProgram.use();
     setUniform(meshProgram, "toSun", lighting::TO_SUN);
     setUniform(meshProgram, "sunLight", lighting::SUN);
@@ -61,22 +60,18 @@ void WorldRenderer::endFrame() {
     std::erase_if(uploaded, [](const auto& entry) { return entry.second.mesh.use_count() == 1; });
 }
 
-void WorldRenderer::resize(Target& target, glm::ivec2 size) const {
+void WorldRenderer::resize(Target& target, glm::ivec2 size, bool withDepth) {
     if (target.size == size)
         return;
     target = {size};
     target.texture = gl::makeTexture(size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, target.drawn);
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(target.color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(target.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (withDepth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    }
 }
 
 void WorldRenderer::collect(const Object& object, const Mat4& parent) {
@@ -97,7 +92,9 @@ void WorldRenderer::addMesh(const MeshRef& mesh, const Mat4& transform, Color ti
     for (const glm::vec4& plane : sidePlanes)
         if (glm::dot(plane, transform[3]) < -radius)
             return;
-    const Uploaded& geometry = upload(mesh);
+    const float pixelsAcross = 2 * radius * pixelsPerUnitAway / glm::dot(glm::row(viewProjection, 3), transform[3]);
+    const bool small = mesh->distant && pixelsAcross < DISTANT_BELOW;
+    const Uploaded& geometry = upload(small ? mesh->distant : mesh);
     const bool blended = mesh->translucent || tint.a < 1 || order >= MeshRenderer::OVERLAY;
     Batch& batch = batches[{blended, blended ? order : 0, geometry.serial}];
     batch.mesh = &geometry;
@@ -136,6 +133,7 @@ void WorldRenderer::render(const Camera& camera, Target& target, int& drawCalls)
     viewProjection = camera.viewProjection(float(target.size.x) / float(target.size.y));
     cameraMatrix = camera.object().worldMatrix();
     focalLength = 1 / std::tan(glm::radians(camera.fieldOfView) / 2);
+    pixelsPerUnitAway = focalLength * float(target.size.y) / 2;
     for (size_t side = 0; side < sidePlanes.size(); ++side) {
         const glm::vec4 plane =
             glm::row(viewProjection, 3) + glm::row(viewProjection, int(side / 2)) * (side % 2 ? 1.f : -1.f);
@@ -146,7 +144,7 @@ void WorldRenderer::render(const Camera& camera, Target& target, int& drawCalls)
     if (const Object* stage = camera.stage.get())
         collect(*stage, stage->parent() ? stage->parent()->worldMatrix() : Mat4{1});
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target.drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
     for (const GLenum feature : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE})
         glDisable(feature);
@@ -161,26 +159,36 @@ void WorldRenderer::render(const Camera& camera, Target& target, int& drawCalls)
     for (const auto& [key, batch] : batches)
         drawBatch(key, batch);
     drawCalls += 1 + int(batches.size());
+}
 
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
-    glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+// Smoothing the edges afterwards costs the software renderer one pass over the picture, where resolving a
+// multisampled one costs more than the world's own drawing.
+void WorldRenderer::smoothInto(const Target& drawn, glm::ivec2 corner, int& drawCalls) {
+    glViewport(corner.x, corner.y, drawn.size.x, drawn.size.y);
+    for (const GLenum feature : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE})
+        glDisable(feature);
+    smoothProgram.use();
+    glUniform2f(smoothProgram.uniform("corner"), float(corner.x), float(corner.y));
+    glBindTexture(GL_TEXTURE_2D, drawn.texture);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++drawCalls;
 }
 
 GLuint WorldRenderer::renderToTexture(const Camera& camera, glm::ivec2 size, int& drawCalls) {
-    resize(panelTarget, size);
+    resize(panelTarget, size, true);
+    resize(smoothedPanel, size, false);
     render(camera, panelTarget, drawCalls);
-    return panelTarget.texture;
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothedPanel.framebuffer);
+    smoothInto(panelTarget, {0, 0}, drawCalls);
+    return smoothedPanel.texture;
 }
 
 void WorldRenderer::renderToWindow(const Camera& camera, const Rect& viewport, int& drawCalls) {
-    const glm::ivec2 size = viewport.size(), corner = viewport.min;
-    resize(windowTarget, size);
+    resize(windowTarget, viewport.size(), true);
     render(camera, windowTarget, drawCalls);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget.resolved);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    smoothInto(windowTarget, viewport.min, drawCalls);
 }
 
 } // namespace qorva

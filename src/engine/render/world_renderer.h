@@ -53,10 +53,11 @@ private:
         const Uploaded* mesh = nullptr;
         std::vector<Instance> instances;
     };
+    /// A picture of the world, with the depth buffer it was drawn with.
     struct Target {
         glm::ivec2 size{0};
-        gl::Framebuffer drawn = {}, resolved = {};
-        gl::Renderbuffer color = {}, depth = {};
+        gl::Framebuffer framebuffer = {};
+        gl::Renderbuffer depth = {};
         gl::Texture texture = {};
     };
 
@@ -64,22 +65,24 @@ private:
     void addText(const WorldText& text, const Mat4& transform) override;
 
     const Uploaded& upload(const MeshRef& mesh);
-    void resize(Target& target, glm::ivec2 size) const;
+    static void resize(Target& target, glm::ivec2 size, bool withDepth);
     void render(const Camera& camera, Target& target, int& drawCalls);
     void collect(const Object& object, const Mat4& parent);
     void drawSky(const Camera& camera);
     void drawBatch(const BatchKey& key, const Batch& batch);
+    /// Copies a picture into the bound framebuffer with its corner at `corner`, softening its stair steps.
+    void smoothInto(const Target& drawn, glm::ivec2 corner, int& drawCalls);
 
-    gl::Program meshProgram{"mesh", "colored"}, skyProgram{"sky", "colored"};
+    gl::Program meshProgram{"mesh", "colored"}, skyProgram{"sky", "colored"},
+        smoothProgram{"whole_view", "smooth_edges"};
     gl::VertexArray noVertices;
     gl::Buffer instanceBuffer;
-    int samples = 0;
-    Target windowTarget, panelTarget;
+    Target windowTarget, panelTarget, smoothedPanel;
     std::map<const Mesh*, Uploaded> uploaded;
     uint64_t meshesUploaded = 0;
 
     Mat4 viewProjection{1}, cameraMatrix{1};
-    float focalLength = 1;
+    float focalLength = 1, pixelsPerUnitAway = 1;
     std::array<glm::vec4, 4> sidePlanes{};
     std::map<BatchKey, Batch> batches;
     std::vector<Label> seenLabels;
