@@ -98,6 +98,35 @@ TEST_F(RenderTest, AModelThatLooksSmallIsDrawnInItsPlainerVersion) {
     EXPECT_EQ(seen(), Pixel::from(RED));
 }
 
+TEST_F(RenderTest, ACrowdOfSmallMeshesLooksAsEachWouldAlone) {
+    const MeshRef lit = ShapeKit{}.box({}, Color::hex(0xE08040)).build();
+    const auto place = [&](int copies) {
+        for (int i = 0; i < copies; ++i) {
+            Object& block = scene().world.addChild("Block");
+            block.add<MeshRenderer>(lit, Color{0.5f, 0.9f, 1});
+            block.position = {1, 0.5f, 4};
+            block.rotation = euler(10, 35, 5);
+            block.scale = {3, 2, 2.5f};
+        }
+    };
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, {192, 108}};
+    place(1);
+    const Bitmap alone = display.capture(engine());
+    place(40);
+    const Bitmap crowd = display.capture(engine());
+    int worst = 0, coloured = 0;
+    for (size_t i = 0; i < alone.pixels.size(); ++i) {
+        const Pixel a = alone.pixels[i], b = crowd.pixels[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        coloured += a.r > a.b;
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(coloured, 200);
+}
+
 TEST(GreySprite, KeepsShapeAndBrightnessAndDropsTheColour) {
     Bitmap coloured{2, 1};
     coloured.at(0, 0) = Pixel::from(RED);

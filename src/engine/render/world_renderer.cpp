@@ -7,6 +7,8 @@ namespace {
 
 /// Where a model with a plainer version switches to it, in pixels across on screen.
 constexpr float DISTANT_BELOW = 80;
+/// Crowds of small meshes are moved into place here and drawn as one: the software renderer pays for every instance.
+constexpr size_t MERGED_FROM_INSTANCES = 16, MERGED_UP_TO_VERTICES = 64;
 
 float largestScale(const Mat4& m) {
     return std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
@@ -20,9 +22,34 @@ void setUniform(const gl::Program& program, const char* name, Color c) {
     glUniform4f(program.uniform(name), c.r * c.a, c.g * c.a, c.b * c.a, c.a);
 }
 
+uint8_t times(uint8_t a, uint8_t b) { return uint8_t((a * b + 127) / 255); }
+
+void pointAtVertices() {
+    gl::attribute(0, 3, false, sizeof(Vertex), offsetof(Vertex, position));
+    gl::attribute(1, 3, false, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::attribute(2, 4, true, sizeof(Vertex), offsetof(Vertex, color));
+}
+
 } // namespace
 
+void WorldRenderer::pointAtInstances(GLuint buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint slot = 0; slot < 4; ++slot) {
+        gl::attribute(3 + slot, 4, slot == 3, sizeof(Instance), slot * sizeof(glm::vec4));
+        glVertexAttribDivisor(3 + slot, 1);
+    }
+}
+
 WorldRenderer::WorldRenderer() {
+    glBindVertexArray(merged.vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, merged.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, merged.vertices);
+    pointAtVertices();
+    const Instance asItIs{{glm::vec4{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}, Pixel::from({1, 1, 1})};
+    glBindBuffer(GL_ARRAY_BUFFER, merged.placement);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &asItIs, GL_STATIC_DRAW);
+    pointAtInstances(merged.placement);
+
     meshProgram.use();
     setUniform(meshProgram, "toSun", lighting::TO_SUN);
     setUniform(meshProgram, "sunLight", lighting::SUN);
@@ -44,15 +71,8 @@ const WorldRenderer::Uploaded& WorldRenderer::upload(const MeshRef& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, entry.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
                  GL_STATIC_DRAW);
-    gl::attribute(0, 3, false, sizeof(Vertex), offsetof(Vertex, position));
-    gl::attribute(1, 3, false, sizeof(Vertex), offsetof(Vertex, normal));
-    gl::attribute(2, 4, true, sizeof(Vertex), offsetof(Vertex, color));
-
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint slot = 0; slot < 4; ++slot) {
-        gl::attribute(3 + slot, 4, slot == 3, sizeof(Instance), slot * sizeof(glm::vec4));
-        glVertexAttribDivisor(3 + slot, 1);
-    }
+    pointAtVertices();
+    pointAtInstances(instanceBuffer);
     return entry;
 }
 
@@ -121,12 +141,46 @@ void WorldRenderer::drawBatch(const BatchKey& key, const Batch& batch) {
     (key.blended ? glEnable : glDisable)(GL_BLEND);
     (key.order >= MeshRenderer::OVERLAY ? glDisable : glEnable)(GL_DEPTH_TEST);
     glDepthMask(!key.blended);
+    const MeshData& data = batch.mesh->mesh->data;
+    if (batch.instances.size() >= MERGED_FROM_INSTANCES && data.vertices.size() <= MERGED_UP_TO_VERTICES) {
+        drawMerged(batch);
+        return;
+    }
     glBindVertexArray(batch.mesh->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.instances.size() * sizeof(Instance)), batch.instances.data(),
                  GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.mesh->mesh->data.indices.size()), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(data.indices.size()), GL_UNSIGNED_INT, nullptr,
                             GLsizei(batch.instances.size()));
+}
+
+// Does on the CPU what the vertex shader does with an instance's placement and tint.
+void WorldRenderer::drawMerged(const Batch& batch) {
+    const MeshData& data = batch.mesh->mesh->data;
+    merged.moved.clear();
+    merged.order.clear();
+    for (const Instance& instance : batch.instances) {
+        const auto first = uint32_t(merged.moved.size());
+        const auto place = [&](Vec3 point, float w) {
+            const glm::vec4 p{point, w};
+            return Vec3{glm::dot(instance.rows[0], p), glm::dot(instance.rows[1], p), glm::dot(instance.rows[2], p)};
+        };
+        for (const Vertex& vertex : data.vertices) {
+            const Pixel c = vertex.color, t = instance.tint;
+            merged.moved.push_back({place(vertex.position, 1),
+                                    place(vertex.normal, 0),
+                                    {times(c.r, t.r), times(c.g, t.g), times(c.b, t.b), times(c.a, t.a)}});
+        }
+        for (const uint32_t index : data.indices)
+            merged.order.push_back(first + index);
+    }
+    glBindVertexArray(merged.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, merged.vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(merged.moved.size() * sizeof(Vertex)), merged.moved.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(merged.order.size() * sizeof(uint32_t)), merged.order.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(merged.order.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void WorldRenderer::render(const Camera& camera, Target& target, int& drawCalls) {

@@ -70,6 +70,8 @@ private:
     void collect(const Object& object, const Mat4& parent);
     void drawSky(const Camera& camera);
     void drawBatch(const BatchKey& key, const Batch& batch);
+    void drawMerged(const Batch& batch);
+    static void pointAtInstances(GLuint buffer);
     /// Copies a picture into the bound framebuffer with its corner at `corner`, softening its stair steps.
     void smoothInto(const Target& drawn, glm::ivec2 corner, int& drawCalls);
 
@@ -77,6 +79,13 @@ private:
         smoothProgram{"whole_view", "smooth_edges"};
     gl::VertexArray noVertices;
     gl::Buffer instanceBuffer;
+    /// One mesh made each frame from the instances of a small one.
+    struct Merged {
+        gl::VertexArray vertexArray = {};
+        gl::Buffer vertices = {}, indices = {}, placement = {};
+        std::vector<Vertex> moved;
+        std::vector<uint32_t> order;
+    } merged;
     Target windowTarget, panelTarget, smoothedPanel;
     std::map<const Mesh*, Uploaded> uploaded;
     uint64_t meshesUploaded = 0;
