@@ -8,24 +8,23 @@ out vec4 result;
 // Transparency counts as brightness, so that a model drawn over nothing gets soft edges too.
 float luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + 1.0 - c.a; }
 
-// Where the brightness steps sharply, blends each pixel with two taps along the edge, so stair steps soften while
-// flat areas and gentle gradients come through unchanged.
+// Where the brightness steps sharply, blends each pixel part way with its neighbours along the edge, which spreads
+// each stair step; flat areas and gentle gradients come through unchanged. Five reads a pixel, since the software
+// renderer pays for every one.
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy - corner), last = textureSize(picture, 0) - 1;
     vec4 middle = texelFetch(picture, at, 0);
-    float up = luma(texelFetch(picture, min(at + ivec2(0, 1), last), 0));
-    float down = luma(texelFetch(picture, max(at - ivec2(0, 1), 0), 0));
-    float right = luma(texelFetch(picture, min(at + ivec2(1, 0), last), 0));
-    float left = luma(texelFetch(picture, max(at - ivec2(1, 0), 0), 0));
-    float here = luma(middle);
-    float contrast = max(here, max(max(up, down), max(left, right))) - min(here, min(min(up, down), min(left, right)));
+    vec4 up = texelFetch(picture, min(at + ivec2(0, 1), last), 0);
+    vec4 down = texelFetch(picture, max(at - ivec2(0, 1), 0), 0);
+    vec4 right = texelFetch(picture, min(at + ivec2(1, 0), last), 0);
+    vec4 left = texelFetch(picture, max(at - ivec2(1, 0), 0), 0);
+    float u = luma(up), d = luma(down), r = luma(right), l = luma(left), here = luma(middle);
+    float contrast = max(here, max(max(u, d), max(l, r))) - min(here, min(min(u, d), min(l, r)));
     float strength = clamp(contrast * 4.0 - 0.2, 0.0, 1.0);
 
-    vec2 along = vec2(down - up, right - left);
-    along /= min(abs(along.x), abs(along.y)) + max((up + down + left + right) * 0.03, 0.01);
-    vec2 texel = 1.0 / vec2(last + 1);
-    vec2 step = clamp(along, -2.0, 2.0) * texel * 0.25;
-    vec2 uv = (vec2(at) + 0.5) * texel;
-    vec4 blended = 0.5 * (texture(picture, uv - step) + texture(picture, uv + step));
-    result = mix(middle, blended, strength);
+    // A step between the pixels above and below means an edge that runs sideways, to be blended with the pixels
+    // beside; one between left and right, an edge that runs up.
+    vec2 steps = abs(vec2(d - u, r - l)) + 1e-4;
+    vec4 along = (steps.x * (left + right) + steps.y * (up + down)) / (2.0 * (steps.x + steps.y));
+    result = mix(middle, along, strength * 0.5);
 }
