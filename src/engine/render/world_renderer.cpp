@@ -9,6 +9,8 @@ namespace {
 constexpr float DISTANT_BELOW = 80;
 /// Crowds of small meshes are moved into place here and drawn as one: the software renderer pays for every instance.
 constexpr size_t MERGED_FROM_INSTANCES = 16, MERGED_UP_TO_VERTICES = 64;
+/// Hands what is queued to the rasterizer so far, so that a software one starts on it while the rest is prepared.
+constexpr size_t FLUSH_AFTER_TRIANGLES = 10'000;
 
 float largestScale(const Mat4& m) {
     return std::sqrt(std::max({glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])}));
@@ -210,8 +212,15 @@ void WorldRenderer::render(const Camera& camera, Target& target, int& drawCalls)
     glFrontFace(GL_CW);
     meshProgram.use();
     glUniformMatrix4fv(meshProgram.uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    for (const auto& [key, batch] : batches)
+    size_t unflushed = 0;
+    for (const auto& [key, batch] : batches) {
         drawBatch(key, batch);
+        unflushed += batch.mesh->mesh->data.indices.size() / 3 * batch.instances.size();
+        if (unflushed >= FLUSH_AFTER_TRIANGLES) {
+            glFlush();
+            unflushed = 0;
+        }
+    }
     drawCalls += 1 + int(batches.size());
 }
 
