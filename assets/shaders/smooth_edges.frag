@@ -5,8 +5,9 @@ uniform sampler2D picture;
 uniform vec2 corner;
 out vec4 result;
 
-// Transparency counts as brightness, so that a model drawn over nothing gets soft edges too.
-float luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + 1.0 - c.a; }
+// Transparency counts as twice the brightest light, so that a model drawn over nothing, white or not, gets soft edges
+// too: colours are premultiplied, so none is brighter than its opacity.
+float luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + 2.0 * (1.0 - c.a); }
 
 // Where the brightness steps sharply, blends each pixel part way with its neighbours along the edge, which spreads
 // each stair step; flat areas and gentle gradients come through unchanged. Five reads a pixel, since the software

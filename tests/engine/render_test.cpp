@@ -87,15 +87,52 @@ TEST_F(RenderTest, AModelThatLooksSmallIsDrawnInItsPlainerVersion) {
     const __lsan::ScopedDisabler driverLeaks;
 #endif
     Window display{Window::Mode::OffScreen, {192, 108}};
-    const auto seen = [&] {
-        const Bitmap picture = display.capture(engine());
-        const Vec2 point = camera.worldToScreen(shown.position) / 10.f;
-        return picture.at(int(point.x), int(point.y));
+    struct Case {
+        const char* name;
+        Vec3 position, scale;
+        Vec2 seenAt;
+        Color seen;
     };
-    shown.scale = Vec3{2};
-    EXPECT_EQ(seen(), Pixel::from(GREEN));
-    shown.scale = Vec3{10};
-    EXPECT_EQ(seen(), Pixel::from(RED));
+    // The last reaches from in front of the camera to behind it, and fills the bottom of the view.
+    for (const auto& [name, position, scale, seenAt, seen] :
+         {Case{"small", {0, 0, 4}, Vec3{2}, {}, GREEN}, Case{"large", {0, 0, 4}, Vec3{10}, {}, RED},
+          Case{"around the camera", {0, 9, -9}, {60, 0.1f, 60}, {960, 40}, RED}}) {
+        shown.position = position;
+        shown.scale = scale;
+        const Bitmap picture = display.capture(engine());
+        const Vec2 point = (seenAt == Vec2{0} ? camera.worldToScreen(position) : seenAt) / 10.f;
+        EXPECT_EQ(picture.at(int(point.x), int(point.y)), Pixel::from(seen)) << name;
+    }
+}
+
+TEST_F(RenderTest, AModelInAPanelGetsSoftEdgesWhateverItsColour) {
+    Object& backstage = scene().controllers.addChild("Backstage");
+    Object& stage = backstage.addChild("Stage");
+    Object& block = addModel(stage, "Block", cube(RED), {0, 0, 4});
+    block.rotation = euler(20, 30, 0);
+    block.scale = Vec3{1.5f};
+    auto& panelCamera = backstage.addChild("PanelCamera").add<Camera>(stage);
+    panelCamera.skyTop = panelCamera.skyBottom = Color{0, 0, 0, 0};
+    Widget& panel = scene().canvas.addWidget("Panel", Place::at(anchor::BOTTOM_LEFT, {0, 0}, {900, 900}));
+    kit::shape(panel, "Green", Place::fill(0), {GREEN});
+    panel.addWidget("View", Place::fill(0)).add<CameraView>(panelCamera);
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, {192, 148}};
+    for (const Color colour : {Color{1, 1, 1}, Color::hex(0x1B1830)}) {
+        block.get<MeshRenderer>()->mesh = cube(colour);
+        const Bitmap picture = display.capture(engine());
+        int model = 0, between = 0;
+        for (int y = 20; y < 110; ++y)
+            for (int x = 0; x < 90; ++x) {
+                const Pixel pixel = picture.at(x, y);
+                model += pixel == Pixel::from(colour);
+                between += pixel != Pixel::from(colour) && pixel != Pixel::from(GREEN);
+            }
+        EXPECT_GT(model, 100) << colour.r;
+        EXPECT_GT(between, 30) << colour.r;
+    }
 }
 
 TEST_F(RenderTest, ACrowdOfSmallMeshesLooksAsEachWouldAlone) {

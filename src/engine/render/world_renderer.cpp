@@ -114,8 +114,9 @@ void WorldRenderer::addMesh(const MeshRef& mesh, const Mat4& transform, Color ti
     for (const glm::vec4& plane : sidePlanes)
         if (glm::dot(plane, transform[3]) < -radius)
             return;
-    const float pixelsAcross = 2 * radius * pixelsPerUnitAway / glm::dot(glm::row(viewProjection, 3), transform[3]);
-    const bool small = mesh->distant && pixelsAcross < DISTANT_BELOW;
+    // Compared without dividing by the distance, which is negative for a model that reaches behind the camera.
+    const float away = glm::dot(glm::row(viewProjection, 3), transform[3]);
+    const bool small = mesh->distant && 2 * radius * pixelsPerUnitAway < DISTANT_BELOW * away;
     const Uploaded& geometry = upload(small ? mesh->distant : mesh);
     const bool blended = mesh->translucent || tint.a < 1 || order >= MeshRenderer::OVERLAY;
     Batch& batch = batches[{blended, blended ? order : 0, geometry.serial}];
