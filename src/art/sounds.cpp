@@ -11,6 +11,8 @@ using Sound = AudioSource::Settings;
 constexpr Voice CHIME{Wave::Bell, 0.3f, 0.002f, 0.14f}, LONG_CHIME{Wave::Bell, 0.24f, 0.002f, 0.35f};
 constexpr Voice PLUCK{Wave::Triangle, 0.4f, 0.003f, 0.08f}, HORN{Wave::Saw, 0.24f, 0.02f, 0.6f};
 constexpr Voice THUD{Wave::Sine, 0.7f, 0.002f, 0.07f, 0.4f}, TICK{Wave::Noise, 0.3f, 0.001f, 0.015f};
+// What a phone's small speaker plays of a thud: its knock, higher up.
+constexpr Voice KNOCK{Wave::Triangle, 0.3f, 0.002f, 0.04f, 0.5f};
 
 constexpr Voice sweep(Wave wave, float gain, float decay, float glide) { return {wave, gain, 0.005f, decay, glide}; }
 constexpr Voice whoosh(float gain, float swell, float glide) { return {Wave::Noise, gain, swell, swell * 1.5f, glide}; }
@@ -65,7 +67,11 @@ SoundBank battleSounds() {
         effect("pop", 0.5f,
                [](Synth& s) { s.tone(0, 0.13f, 260, sweep(Wave::Sine, 0.6f, 0.05f, 3)).tone(0, 0.05f, 1800, TICK); }),
         effect("life lost", 0.8f,
-               [](Synth& s) { s.tone(0, 0.45f, 300, sweep(Wave::Saw, 0.4f, 0.25f, 0.45f)).tone(0, 0.25f, 110, THUD); }),
+               [](Synth& s) {
+                   s.tone(0, 0.45f, 300, sweep(Wave::Saw, 0.4f, 0.25f, 0.45f))
+                       .tone(0, 0.45f, 600, sweep(Wave::Triangle, 0.2f, 0.2f, 0.45f))
+                       .tone(0, 0.25f, 110, THUD);
+               }),
         effect("descent", 0.7f,
                [](Synth& s) {
                    s.tone(0, 2.4f, 2400, whoosh(0.4f, 0.5f, 0.12f)).notes(1.2f, 0.12f, "D5 A5 D6", LONG_CHIME, 0.9f);
@@ -82,11 +88,19 @@ SoundBank battleSounds() {
                        .notes(0, 0.12f, "C3 - - C4 - - - E4 - - - -", HORN)
                        .echo(0.18f, 0.2f);
                }),
-        effect("new wave", 0.6f,
-               [](Synth& s) { s.notes(0, 0.13f, "A3 D4 - -", HORN, 0.05f).tone(0.13f, 0.25f, 120, THUD); }),
+        effect("new wave", 0.8f,
+               [](Synth& s) {
+                   s.notes(0, 0.13f, "A3 D4 - -", HORN, 0.05f)
+                       .notes(0, 0.13f, "A4 D5 - -", HORN.louder(0.8f), 0.05f)
+                       .tone(0.13f, 0.25f, 120, THUD)
+                       .tone(0.13f, 0.1f, 360, KNOCK);
+               }),
         effect("beep", 0.6f, [](Synth& s) { s.tone(0, 0.16f, 880, sweep(Wave::Sine, 0.4f, 0.15f, 1)); }),
-        effect("blocked", 0.7f,
-               [](Synth& s) { s.notes(0, 0.13f, "F3 D3", sweep(Wave::Square, 0.35f, 0.09f, 0.95f), 0); }),
+        effect("blocked", 0.9f,
+               [](Synth& s) {
+                   s.notes(0, 0.13f, "F3 D3", sweep(Wave::Square, 0.3f, 0.09f, 0.95f), 0)
+                       .notes(0, 0.13f, "F4 D4", sweep(Wave::Saw, 0.5f, 0.09f, 0.95f), 0);
+               }),
         effect("spikes", 0.3f,
                [](Synth& s) {
                    s.tone(0, 0.14f, 1500, whoosh(0.6f, 0.03f, 3)).tone(0.03f, 0.12f, 1320, CHIME.louder(0.4f));
@@ -100,7 +114,9 @@ SoundBank battleSounds() {
         effect("nuke", 0.9f,
                [](Synth& s) {
                    s.tone(0, 1.4f, 1300, sweep(Wave::Noise, 0.9f, 0.35f, 0.07f))
-                       .tone(0, 0.9f, 95, sweep(Wave::Sine, 0.8f, 0.3f, 0.35f));
+                       .tone(0, 0.9f, 95, sweep(Wave::Sine, 0.8f, 0.3f, 0.35f))
+                       .tone(0, 0.9f, 3200, sweep(Wave::Noise, 0.5f, 0.2f, 0.25f))
+                       .tone(0, 0.6f, 380, sweep(Wave::Saw, 0.3f, 0.18f, 0.4f));
                }),
         effect("freeze", 0.75f,
                [](Synth& s) {
@@ -110,11 +126,14 @@ SoundBank battleSounds() {
         gem(),
         goldCoin(),
         effect("points", 0.7f, [](Synth& s) { s.notes(0, 0.045f, "C5 D5 E5 G5 A5 C6 D6 E6", PLUCK); }),
-        effect(
-            "heart", 0.8f,
-            [](Synth& s) {
-                s.tone(0, 0.15f, 130, THUD).tone(0.16f, 0.15f, 150, THUD).notes(0.16f, 0.1f, "F5 A5", LONG_CHIME, 0.6f);
-            }),
+        effect("heart", 0.8f,
+               [](Synth& s) {
+                   s.tone(0, 0.15f, 130, THUD)
+                       .tone(0, 0.1f, 390, KNOCK.louder(2))
+                       .tone(0.16f, 0.15f, 150, THUD)
+                       .tone(0.16f, 0.1f, 450, KNOCK.louder(2))
+                       .notes(0.16f, 0.1f, "F5 A5", LONG_CHIME, 0.6f);
+               }),
         effect("undo", 0.6f, [](Synth& s) { s.tone(0, 0.16f, 760, sweep(Wave::Triangle, 0.4f, 0.1f, 0.5f)); }),
     };
 }
@@ -161,8 +180,16 @@ SoundBank lobbySounds() {
                [](Synth& s) {
                    s.tone(0, 0.5f, 500, whoosh(0.35f, 0.2f, 8)).notes(0.2f, 0.07f, "A5 C#6 E6", LONG_CHIME, 0.6f);
                }),
-        effect("open", 0.6f, [](Synth& s) { s.tone(0, 0.22f, 600, whoosh(0.6f, 0.08f, 5)); }),
-        effect("close", 0.6f, [](Synth& s) { s.tone(0, 0.22f, 2600, whoosh(0.6f, 0.06f, 0.2f)); }),
+        // A panel that opens rises and brightens; one that closes falls and settles with a soft knock.
+        effect(
+            "open", 0.8f,
+            [](Synth& s) { s.tone(0, 0.18f, 900, whoosh(0.5f, 0.09f, 4)).notes(0.07f, 0.06f, "G5 D6", PLUCK, 0.12f); }),
+        effect("close", 0.8f,
+               [](Synth& s) {
+                   s.tone(0, 0.14f, 2400, whoosh(0.4f, 0.05f, 0.3f))
+                       .notes(0.03f, 0.06f, "D5 G4", PLUCK, 0.1f)
+                       .tone(0.09f, 0.08f, 520, KNOCK);
+               }),
     };
 }
 

@@ -10,7 +10,7 @@ namespace qorva {
 namespace {
 
 constexpr auto RATE = float(AudioClip::SAMPLE_RATE);
-constexpr float RELEASE_SECONDS = 0.02f;
+constexpr float RELEASE_SECONDS = 0.02f, FADE_SECONDS = 0.3f;
 constexpr int ECHO_REPEATS = 4;
 
 size_t sampleAt(float seconds) { return size_t(seconds * RATE); }
@@ -51,9 +51,13 @@ float hertzOf(const std::string& name) {
 } // namespace
 
 Synth& Synth::tone(float start, float length, float hertz, const Voice& voice) {
-    const size_t first = sampleAt(start), count = sampleAt(length);
+    const size_t first = sampleAt(start), held = sampleAt(length);
+    const float fading = std::exp(-1 / (voice.decay * RATE)), gliding = std::pow(voice.glide, 1 / float(held));
+    // A note that is still loud when its time is up rings on and fades, for the longer the louder it is: cut off
+    // short, it would end in a click of a gate.
+    const size_t fade = std::max(sampleAt(RELEASE_SECONDS), sampleAt(FADE_SECONDS * std::pow(fading, float(held))));
+    const size_t count = fade > sampleAt(RELEASE_SECONDS) ? held + fade : held;
     samples.resize(std::max(samples.size(), first + count));
-    const float fading = std::exp(-1 / (voice.decay * RATE)), gliding = std::pow(voice.glide, 1 / float(count));
 
     Random random{first};
     float phase = 0, level = 1, step = hertz / RATE, rough = 0, smooth = 0;
@@ -67,12 +71,13 @@ Synth& Synth::tone(float start, float length, float hertz, const Voice& voice) {
         } else {
             value = oscillate(voice.wave, phase, level);
         }
-        const float edges =
-            std::min({1.f, float(i) / (voice.attack * RATE), float(count - i) / (RELEASE_SECONDS * RATE)});
+        const float left = float(count - i) / float(fade),
+                    edges = std::min({1.f, float(i) / (voice.attack * RATE), left});
         samples[first + i] += value * level * edges * voice.gain;
         phase += step;
         phase -= float(int(phase));
-        step *= gliding;
+        if (i < held)
+            step *= gliding;
         level *= fading;
     }
     return *this;
