@@ -77,6 +77,8 @@ TEST_F(ArcadeResultTest, AContinueAfterGivingUpSetsTheBattleGoingAndMakesTheNext
     wait(2);
     giveUp();
     see("You chose to give up!");
+    EXPECT_TRUE(sees("Continue the battle with more lives?"));
+    EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
     tap("FREE");
     tap("GO!");
     const Vec3 frozenAt = walker->object().position;
@@ -87,6 +89,7 @@ TEST_F(ArcadeResultTest, AContinueAfterGivingUpSetsTheBattleGoingAndMakesTheNext
     giveUp();
     see("Sold 2 towers");
     EXPECT_FALSE(sees("FREE"));
+    EXPECT_FALSE(sees("Continue the battle with more lives?"));
     EXPECT_THAT(actions(), EndsWith("q,z|0,v|3,q,z|2,"));
     EXPECT_EQ(sent("saveStep"), "2");
     // Fewer stars than before take none away.
