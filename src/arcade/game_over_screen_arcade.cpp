@@ -57,6 +57,9 @@ Routine GameOverScreenArcade::FadeInScreen() {
                        : boughtMoreLives        ? EndCode::OUT_OF_LIVES
                                                 : EndCode::CONTINUE_OFFERED;
     HistoryManager::addAction(Actions::GAME_OVER, ending);
+    // No continue follows a clearance, so its result is final at once and a player who closes the game here keeps it.
+    if (ending == EndCode::CLEARED)
+        saveStep = FINAL_STEP;
     getArcadeResults();
     displayGameStats();
     co_await fade(&widget(), 0, 1, SCREEN_FADE_SECONDS);

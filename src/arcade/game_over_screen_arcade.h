@@ -7,8 +7,8 @@
 
 namespace qorva {
 
-/// Ends an arcade battle. The result is sent as step 1 while the battle may go on, and only the answer to step 2 is
-/// booked.
+/// Ends an arcade battle. The result is sent as step 1 while the battle may go on after a continue, and only the answer
+/// to step 2 is booked.
 class GameOverScreenArcade : public BattlePart, public EndScreen {
 public:
     static GameOverScreenArcade& build(BattleScene& scene);

@@ -20,11 +20,11 @@ GameOverScreenArcade& GameOverScreenArcade::build(BattleScene& scene) {
     screen.gameOverReason =
         &kit::label(content, "GameOverReason", Place::top(64, {MARGIN, 130}), "", HEADING.sized(50).colored(TEXT_GOLD));
 
-    Widget& panels = kit::row(content, "Panels", Place::top(PANELS_HEIGHT, {0, 216}), MARGIN);
+    Widget& panels = kit::row(content, "Panels", Place::top(PANELS_HEIGHT, {0, 204}), MARGIN);
     screen.buildGoals(kit::panel(panels, "Goals", Place::sized({GOALS_WIDTH, PANELS_HEIGHT})));
     screen.buildStats(kit::panel(panels, "Stats", Place::sized({STATS_WIDTH, PANELS_HEIGHT})));
 
-    Widget& foot = kit::row(content, "Foot", Place::bottom(ContinueOffer::SIZE.y, {0, 46}), 110);
+    Widget& foot = kit::row(content, "Foot", Place::bottom(ContinueOffer::SIZE.y, {0, 24}), 110);
     screen.continueOffer = &ContinueOffer::build(foot, Place::sized(ContinueOffer::SIZE), scene);
     screen.continueOffer->onBusy = screen.handler(&GameOverScreenArcade::setBusy);
     screen.continueOffer->onContinued = [&screen] { screen.saveStep = FINAL_STEP; };

@@ -49,8 +49,12 @@ void MainManager::onStart() {
 }
 
 bool MainManager::tutorialIsDue() const {
-    // Anything but done brings the guide, as the lobby would send the player here again.
-    return battle.gameTutorial && dataStore().tutorialProgress(TutorialStep::MAIN_TUTORIAL) != 1;
+    // The script is written for the tutorial tournament's map alone. Anything but done brings the guide there, as the
+    // lobby would send the player there again.
+    const DataManager& data = dataStore();
+    const bool isTutorialBattle = data.isTestingMap == 0 && data.arcadeZoneNumber == 0 && data.tournamentData &&
+                                  data.tournamentData->id == TUTORIAL_TOURNAMENT_ID;
+    return battle.gameTutorial && isTutorialBattle && data.tutorialProgress(TutorialStep::MAIN_TUTORIAL) != 1;
 }
 
 void MainManager::loadGameConfig() {

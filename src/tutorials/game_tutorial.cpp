@@ -166,6 +166,10 @@ void GameTutorial::pauseGame() {
 
 void GameTutorial::unpauseGame() {
     battle.topBanner->unpauseTimer();
+    resumeBattle();
+}
+
+void GameTutorial::resumeBattle() {
     battle.mainManager->unpauseGame();
     battle.enemyManager->unpauseEnemies();
 }
@@ -218,7 +222,8 @@ void GameTutorial::placeTowers2() {
     talk("To help you out, I'll place some towers for you.", 477, 471);
     for (const ScriptedTower& tower : MAZE)
         addTower(tower.kind, tower.col, tower.row, tower.delay);
-    after(TOWERS_PLACED_SECONDS, [this] { unpauseGame(); });
+    // Leaves the wave clock alone: it still runs, unless the first enemies are already dead and step 119 stopped it.
+    after(TOWERS_PLACED_SECONDS, [this] { resumeBattle(); });
     picture(Mood::ALARMED, 5.25f);
     presenter->hideChatBubble(0.15f, 5);
     presenter->setChatBubbleText("Oh no!<br>Here come the enemies!", 478, 471, 5.15f);

@@ -55,6 +55,8 @@ private:
     void picture(int mood, float delay = 0);
     void pauseGame();
     void unpauseGame();
+    /// The battle and its enemies, without the wave clock.
+    void resumeBattle();
     void addTower(int towerType, int col, int row, float delay);
     void showMenuButtons();
     void setMenuButtonsShown(bool shown);

@@ -52,7 +52,7 @@ struct ArcadeResultTest : testing::Test, BattleFixture {
     static constexpr std::array NOTHING{0, 12, 0}, ONE_STAR{1, 13, 40};
 };
 
-TEST_F(ArcadeResultTest, AClearedStageIsJudgedGoalByGoalAndBookedOnLeaving) {
+TEST_F(ArcadeResultTest, AClearedStageIsJudgedGoalByGoalAndBookedAtOnce) {
     clearTheStage();
     EXPECT_TRUE(sees("Zone 1 - Stage 2 Results"));
     see("Survived");
@@ -61,13 +61,14 @@ TEST_F(ArcadeResultTest, AClearedStageIsJudgedGoalByGoalAndBookedOnLeaving) {
     EXPECT_EQ(timesPlayed(GameAudio::ARCADE_COLLECT_STAR), 2);
     EXPECT_FALSE(sees("FREE"));
     EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
-    EXPECT_EQ(sent("saveStep"), "1");
-    EXPECT_EQ(booked(), NOTHING);
+    // No continue can follow, so a player who closes the game now keeps the stars and the prizes.
+    EXPECT_EQ(sent("saveStep"), "2");
+    EXPECT_THAT(actions(), EndsWith("k|0|0,z|3,"));
+    EXPECT_EQ(booked(), ONE_STAR);
 
     tap("Back To Arcade");
     waitForLobby();
-    EXPECT_EQ(sent("saveStep"), "2");
-    EXPECT_THAT(actions(), EndsWith("k|0|0,z|3,"));
+    EXPECT_EQ(server.count("getArcadeResults"), 1);
     EXPECT_EQ(booked(), ONE_STAR);
 }
 
@@ -76,6 +77,8 @@ TEST_F(ArcadeResultTest, AContinueAfterGivingUpSetsTheBattleGoingAndMakesTheNext
     wait(2);
     giveUp();
     see("You chose to give up!");
+    EXPECT_TRUE(sees("Continue the battle with more lives?"));
+    EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
     tap("FREE");
     tap("GO!");
     const Vec3 frozenAt = walker->object().position;
@@ -86,6 +89,7 @@ TEST_F(ArcadeResultTest, AContinueAfterGivingUpSetsTheBattleGoingAndMakesTheNext
     giveUp();
     see("Sold 2 towers");
     EXPECT_FALSE(sees("FREE"));
+    EXPECT_FALSE(sees("Continue the battle with more lives?"));
     EXPECT_THAT(actions(), EndsWith("q,z|0,v|3,q,z|2,"));
     EXPECT_EQ(sent("saveStep"), "2");
     // Fewer stars than before take none away.
@@ -169,12 +173,24 @@ TEST_F(ArcadeResultTest, BothStepsCanBeRetriedWithoutASecondEnding) {
 }
 
 TEST_F(ArcadeResultTest, NotSavingTheLeavingStepBooksNothing) {
-    clearTheStage();
-    wait(1);
+    giveUp();
+    see("Sold 2 towers");
     server.disconnect("getArcadeResults");
     tap("Back To Arcade");
     tap("Don't Save");
     waitForLobby();
+    EXPECT_EQ(sent("saveStep"), "2");
+    EXPECT_EQ(booked(), NOTHING);
+}
+
+TEST_F(ArcadeResultTest, NotSavingAClearanceBooksNothing) {
+    server.disconnect("getArcadeResults");
+    addTower(Towers::PELLET_TOWER, 6, 8);
+    addTower(Towers::PELLET_TOWER, 8, 8);
+    sendWave();
+    tap("Don't Save");
+    waitForLobby();
+    EXPECT_EQ(server.count("getArcadeResults"), 1);
     EXPECT_EQ(booked(), NOTHING);
 }
 

@@ -102,6 +102,26 @@ TEST_F(EnemyTest, AnArrivedEnemyReturnsToItsPoolOnceNoShotIsInFlight) {
     EXPECT_FALSE(enemy.isActive());
 }
 
+TEST_F(EnemyTest, AShotInFlightCannotKillAnEnemyThatHasCostALife) {
+    openBattle();
+    const int gold = battle->topBanner->gold;
+    Enemy& enemy = sendWave();
+    enemy.hit(15); // a splash, which predicts nothing
+    enemy.doDamage(10);
+    waitForArrival();
+    EXPECT_EQ(battle->topBanner->lives, 4);
+
+    EXPECT_FALSE(enemy.hit(10));
+    EXPECT_FALSE(enemy.shotLanded());
+    step(2);
+    EXPECT_EQ(actions(), "e|0,x|0|0,");
+    EXPECT_EQ(battle->topBanner->gold, gold);
+    EXPECT_EQ(battle->topBanner->score, 0);
+    EXPECT_FALSE(sees("+3"));
+    wait(2);
+    EXPECT_FALSE(enemy.isActive());
+}
+
 TEST_F(EnemyTest, ARisingEnemyWalksRoundATowerBuiltInItsWay) {
     openBattle();
     Enemy& enemy = sendWave();

@@ -36,6 +36,7 @@ struct GameOverScreenTest : testing::Test, BattleFixture {
 TEST_F(GameOverScreenTest, TheContinueIsOfferedOnceAndHoldsTheEnemiesForEightSeconds) {
     lose();
     EXPECT_TRUE(sees("you can get more lives below"));
+    EXPECT_TRUE(sees("Continue the battle with more lives?"));
     EXPECT_THAT(illegibleTexts(), IsEmpty());
     EXPECT_EQ(lastPost(), "1,1");
     tap("FREE");
@@ -45,6 +46,7 @@ TEST_F(GameOverScreenTest, TheContinueIsOfferedOnceAndHoldsTheEnemiesForEightSec
 
     see("Head back to the tournament lobby");
     EXPECT_FALSE(sees("FREE"));
+    EXPECT_FALSE(sees("Continue the battle with more lives?"));
     EXPECT_EQ(lastPost(), "2,0");
     EXPECT_THAT(actions(), EndsWith("x|0|0,z|0,v|1,x|0|0,z|2,"));
 }

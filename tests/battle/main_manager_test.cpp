@@ -116,6 +116,21 @@ TEST_F(MainManagerTest, TheSpeedRunsFromAQuarterToThreeAndIsNormalAgainAtTheEnd)
     EXPECT_FALSE(sees("Speed"));
 }
 
+TEST_F(MainManagerTest, AMapTestHasTheSpeedControlWhateverTournamentCameBefore) {
+    dataStore().isTestingMap = 5;
+    for (const std::optional<Tournament>& before :
+         {std::optional<Tournament>{}, std::optional{Tournament{.id = TUTORIAL_TOURNAMENT_ID}},
+          std::optional{Tournament{.id = TOURNAMENT_ID}}}) {
+        SCOPED_TRACE(before ? before->id : 0);
+        dataStore().tournamentData = before;
+        openBattle();
+        tap("#Faster");
+        EXPECT_EQ(engine().timeScale, 1.25f);
+        tap("#PauseButton");
+        tap("Give Up");
+    }
+}
+
 TEST_F(MainManagerTest, TheResumeCountdownShowsEverySecondDownToNoughtAndBeepsForTheLastThree) {
     openBattle();
     battle->mainManager->continueGameWithoutEnemyMovement(8);

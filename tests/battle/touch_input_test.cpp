@@ -153,6 +153,7 @@ TEST_F(TouchInputTest, TheGuideAllowsOnlyWhatItAsksForAndHearsHowTheBattleGoes) 
     FakeTutorial guide;
     config.lives = 1;
     config.waves[0].hp = 1000;
+    dataStore().tournamentData = Tournament{.id = TUTORIAL_TOURNAMENT_ID};
     openBattle([&](BattleScene& built) { built.gameTutorial = &guide; });
     addTower(Towers::RAPID_TOWER, 10, 3);
     pinch(0.1f);

@@ -197,6 +197,19 @@ TEST_F(TowerTest, ASaleRefundsAllBeforeTheFirstWaveThenHalfAndEachIsSlower) {
     EXPECT_EQ(actions(), "b|0,s|0|0,b|6,u|6|0,e|0,s|6|1,");
 }
 
+TEST_F(TowerTest, TheShownRefundHalvesWhenTheFirstWaveGoesOut) {
+    openBattle();
+    dragTower(Towers::CANNON_TOWER, 10, 10);
+    const auto refund = [&] { return object("SellButton").find("Value")->get<Text>()->text(); };
+    EXPECT_EQ(refund(), "10");
+    sendWave();
+    step();
+    EXPECT_EQ(refund(), "5");
+    tap("Sell");
+    waitUntil("the sale", [&] { return battle->towerManager->towers().empty(); });
+    EXPECT_EQ(battle->topBanner->gold, 100 - 10 + 5);
+}
+
 TEST_F(TowerTest, ThePanelShowsEachKindsOwnFigures) {
     const std::vector<std::string> expected[Towers::COUNT] = {
         {"Attack Damage", "10.0", "Radius", "Shots Per Minute", "60.0", "Kills"},

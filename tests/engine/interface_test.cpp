@@ -83,6 +83,19 @@ TEST_F(InterfaceTest, InAListATapClicksAndADragScrollsOnInstead) {
     EXPECT_LT(placeWidgets(canvas).size(), 15u);
 }
 
+TEST_F(InterfaceTest, AListCentresAPartAsFarAsItsEndsAllowOrShowsTheStartOfOneTooLargeForIt) {
+    ScrollView& list = addList();
+    object("Row20").asWidget()->setHeight(800);
+    // The list has a padding of 8 at either end.
+    constexpr float RANGE = 8 + 49 * 100 + 800 + 8 - 500;
+    const std::pair<const char*, float> cases[] = {
+        {"Row10", (8 + 1050 - 250) / RANGE}, {"Row0", 0}, {"Row20", (8 + 2000) / RANGE}, {"Row49", 1}};
+    for (const auto& [row, position] : cases) {
+        list.centreOn(*object(row).asWidget());
+        EXPECT_FLOAT_EQ(list.position(), position) << row;
+    }
+}
+
 TEST_F(InterfaceTest, TheWheelScrollsAListAndElsewhereIsAPinchAboutThePointer) {
     const ScrollView& list = addList();
     input.turnWheel({{200, 200}, -1000});

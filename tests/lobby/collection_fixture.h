@@ -12,7 +12,7 @@ struct CollectionFixture : LobbyFixture {
     AllTowerAndRelicData collection;
     AllShopData offer;
 
-    CollectionFixture() {
+    explicit CollectionFixture(const Screen& screen = {}) : LobbyFixture(screen) {
         for (int type = 0; type < RelicType::COUNT; ++type) {
             BaseRelicData& base = collection.baseRelicData.emplace_back();
             base.description = fmt::format("Relic type {}", type);

@@ -86,6 +86,20 @@ TEST_F(DailyRewardsTest, AClaimPaysOnceAndKeepsItsStampThoughTheCalendarIsClosed
     dismiss("Already Claimed");
 }
 
+TEST_F(DailyRewardsTest, OnlyTodaysClaimClearsTheLobbyButtonsMark) {
+    openCalendar();
+    server.answer("claimDailyReward", ClaimDailyRewardResponse{{}, "3", RewardType::GOLD, 100});
+    tapAndWait("#UpperReward3");
+    wait(2);
+    EXPECT_TRUE(shows("NotificationSymbol")) << "today's reward is still there";
+    EXPECT_EQ(dataStore().claimedReward, 0);
+
+    tapAndWait("#LowerReward5");
+    wait(2);
+    EXPECT_FALSE(shows("NotificationSymbol"));
+    EXPECT_EQ(dataStore().claimedReward, 1);
+}
+
 TEST_F(DailyRewardsTest, EachKindOfRewardReachesThePlayer) {
     openCalendar();
     dataStore().allTowerAndRelicDataLoaded = true;

@@ -35,7 +35,7 @@ TEST_F(ShopTest, LoadsAgainOnlyAfterThreeMinutesAndOpensAtTheSectionAskedFor) {
     tap("#Back");
     device.time += 170s;
     tap("#GoldCounter");
-    EXPECT_FLOAT_EQ(strip.position(), 0.7f);
+    EXPECT_GT(strip.position(), 0);
     EXPECT_EQ(server.count("getShopData"), 1);
     tap("#Back");
     device.time += 11s;
@@ -44,6 +44,36 @@ TEST_F(ShopTest, LoadsAgainOnlyAfterThreeMinutesAndOpensAtTheSectionAskedFor) {
     EXPECT_EQ(server.count("getShopData"), 2);
     EXPECT_TRUE(sees("Best Value"));
 }
+
+/// The shop on a screen of another shape.
+struct ShopShapeTest : CollectionFixture, testing::WithParamInterface<Vec2> {
+    ShopShapeTest() : CollectionFixture(Screen{.size = GetParam()}) {}
+};
+
+TEST_P(ShopShapeTest, TheGoldCountersPlusShowsEveryGoldPack) {
+    const auto expectAllPacksInView = [&] {
+        const Rect view = object("ShopStrip").asWidget()->screenRect();
+        const Rect packs = object("GoldPacks").find("Panel")->asWidget()->screenRect();
+        EXPECT_EQ(view.intersection(packs), packs);
+        EXPECT_TRUE(canTouch("#GoldPack1"));
+        EXPECT_TRUE(canTouch("#GoldPack5"));
+    };
+    openLobby();
+    answerOffer();
+    tapAndWait("#GoldCounter");
+    expectAllPacksInView();
+    // Again from what was loaded, after a look at the relics.
+    object("ShopStrip").get<ScrollView>()->setPosition(0);
+    tap("#Back");
+    tap("#GoldCounter");
+    expectAllPacksInView();
+    EXPECT_EQ(server.count("getShopData"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShopShapeTest, testing::Values(Vec2{1920, 1080}, Vec2{2520, 1080}, Vec2{1920, 1440}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 TEST_F(ShopTest, ALoadFromThePlayerBarClosesTheDialogOfAnOldOffer) {
     openScreen("Shop");

@@ -201,6 +201,34 @@ TEST_F(RelicPickerTest, TheReplyGoesToTheRelicThatWasSentAndFreesTheOldOne) {
     EXPECT_THAT(onTowers, ElementsAre(4, 1, 5));
 }
 
+TEST_F(RelicPickerTest, AnAnswerToAClosedPickerLeavesTheNextOneAlone) {
+    openScreen("Towers");
+    tap("#RelicSlot2");
+    pick(4);
+    tap("Apply");
+    tap("#Close");
+    tap("#RelicSlot3");
+    EXPECT_FALSE(spinning());
+
+    server.answer("addRelicToTower", ApplyRelicToTowerResponse{});
+    step(3);
+    EXPECT_TRUE(shows("RelicSelector"));
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(relicInSlot(0, 1).id, 4) << "the server made the change all the same";
+
+    server.refuse("removeRelicFromTower", "Too late");
+    tap("#Close");
+    tap("#RelicSlot1");
+    tap("Remove");
+    tap("#Close");
+    tap("#RelicSlot2");
+    step(3);
+    EXPECT_FALSE(sees("Too late"));
+    EXPECT_TRUE(shows("RelicSelector"));
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(relicInSlot(0, 0).id, 1);
+}
+
 TEST_F(RelicPickerTest, ARemovalCanFailAndBeTriedAgain) {
     openScreen("Towers");
     tap("#RelicSlot1");

@@ -29,14 +29,18 @@ Config tutorialConfig() {
 struct GameTutorialTest : testing::Test, BattleFixture {
     GameTutorialTest() {
         config = tutorialConfig();
+        dataStore().tournamentData = Tournament{.id = TUTORIAL_TOURNAMENT_ID};
         server.answer("updateTutorialStatus", TutorialStatusResponse{{}, {1}});
     }
 
-    void openTutorial() {
+    void openWithTutorial() {
         openScene([this](BattleScene& built) {
             tutorial = &GameTutorial::build(built);
             built.gameTutorial = tutorial;
         });
+    }
+    void openTutorial() {
+        openWithTutorial();
         waitUntil("the greeting", [this] { return tutorial->step() == BattleTutorial::FIRST_STEP; });
     }
 
@@ -169,6 +173,20 @@ TEST_F(GameTutorialTest, KeepsTheFirstEnemiesRunningForFourSecondsBeforeATapCoun
     EXPECT_TRUE(presenter().canMoveToNextStep);
 }
 
+TEST_F(GameTutorialTest, KeepsTheWaveClockStoppedWhenTheFirstEnemiesAreGoneBeforeTheTowersAreDone) {
+    config.initialTime = 30; // no enemy comes out in the first run
+    openTutorial();
+    for (int i = 0; i < 5; ++i)
+        tapOn();
+    EXPECT_EQ(tutorial->step(), 119) << "nothing was left to kill";
+    const float clock = battle->topBanner->gameplayTime;
+    wait(30);
+    EXPECT_FALSE(battle->mainManager->isPaused()) << "the battle itself runs again";
+    EXPECT_EQ(battle->topBanner->gameplayTime, clock);
+    EXPECT_EQ(battle->topBanner->wave, 0);
+    EXPECT_TRUE(enemies().empty());
+}
+
 TEST_F(GameTutorialTest, PopsUpATipForEachNewKindOfEnemyInTheFreePart) {
     openTutorial();
     constexpr std::pair<int, const char*> TIPS[] = {
@@ -216,21 +234,41 @@ TEST_F(GameTutorialTest, TalksThePlayerBackToTheLobbyAfterEachEnding) {
     }
 }
 
-TEST_F(GameTutorialTest, GuidesEveryBattleUntilTheMainTutorialIsDone) {
+TEST_F(GameTutorialTest, GuidesTheTutorialTournamentsBattleUntilTheMainTutorialIsDone) {
     const struct {
         std::vector<int> status;
         bool guided;
     } cases[] = {{{}, true}, {{0, 1}, true}, {{2}, true}, {{1}, false}, {{1, 0, 0, 0, 0}, false}};
     for (const auto& [status, guided] : cases) {
         dataStore().tutorialStatus = status;
-        openScene([this](BattleScene& built) {
-            tutorial = &GameTutorial::build(built);
-            built.gameTutorial = tutorial;
-        });
+        openWithTutorial();
         wait(4);
         EXPECT_EQ(tutorial->step() == BattleTutorial::FIRST_STEP, guided) << testing::PrintToString(status);
         EXPECT_EQ(battle->mainManager->inTutorial != TutorialPhase::NONE, guided) << testing::PrintToString(status);
     }
+}
+
+// The script points at the tutorial map's cells, so on any other map it would build and praise nonsense.
+TEST_F(GameTutorialTest, LeavesEveryOtherBattleAloneWhileTheMainTutorialIsNotDone) {
+    const struct {
+        const char* battle;
+        int tournament, arcadeZone, testedMap;
+    } cases[] = {{"another tournament", BattleFixture::TOURNAMENT_ID, 0, 0},
+                 {"an arcade stage", TUTORIAL_TOURNAMENT_ID, 1, 0},
+                 {"a map test", TUTORIAL_TOURNAMENT_ID, 0, 5}};
+    for (const auto& [kind, tournament, arcadeZone, testedMap] : cases) {
+        SCOPED_TRACE(kind);
+        dataStore().tournamentData = Tournament{.id = tournament};
+        dataStore().arcadeZoneNumber = arcadeZone;
+        dataStore().isTestingMap = testedMap;
+        openWithTutorial();
+        wait(4);
+        EXPECT_EQ(battle->mainManager->inTutorial, TutorialPhase::NONE);
+        EXPECT_EQ(tutorial->step(), -1);
+        EXPECT_FALSE(battle->mainManager->isPaused());
+        EXPECT_TRUE(canTouch("#PauseButton"));
+    }
+    EXPECT_EQ(server.count("updateTutorialStatus"), 0);
 }
 
 TEST_F(GameTutorialTest, ShowsNothingForAStepItDoesNotBeginWith) {

@@ -43,7 +43,7 @@ void Enemy::spawn(int wave, int bonusShare, GridPosition cell) {
 
 void Enemy::initEnemyPosition(GridPosition cell) {
     isNotAtGoal = isNotDead = true;
-    currentlyTeleporting = false;
+    currentlyTeleporting = hasLeft = false;
     currCol = cell.col;
     currRow = cell.row;
     path = getPathDirections();
@@ -135,6 +135,7 @@ void Enemy::reachEndOfPath() {
     if (hiddenHp <= 0) {
         start(PretendEnemyAtEndLocation());
     } else {
+        hasLeft = true;
         battle.enemyManager->enemyReachedGoal(*this);
         start(HideEnemyAtEndLocation());
     }
@@ -178,7 +179,8 @@ void Enemy::doDamage(float damage) {
 }
 
 bool Enemy::hit(float damage) {
-    if (!isNotDead || currentlyTeleporting)
+    // One that has cost a life is gone: a shot still on its way must not kill it again.
+    if (!isNotDead || currentlyTeleporting || hasLeft)
         return false;
     visibleHp -= damage;
     if (visibleHp > 0) {

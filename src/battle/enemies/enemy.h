@@ -88,6 +88,8 @@ private:
     int shotsInFlight = 0;
     std::vector<Handle<Tower>> targetingTowers;
     bool isNotAtGoal = true, isNotDead = true, currentlyTeleporting = false;
+    /// It reached an exit alive and cost a life; it only sinks out of sight now.
+    bool hasLeft = false;
     RoutineHandle turnRoutine;
 };
 

@@ -8,7 +8,8 @@ namespace qorva {
 /// The two ways to carry on with more lives, for gems or for free, on either end screen.
 class ContinueOffer : public BattlePart {
 public:
-    static constexpr Vec2 SIZE{880, 170};
+    /// The title and the two buttons under it.
+    static constexpr Vec2 SIZE{880, 230};
 
     /// Hidden, with both buttons off.
     static ContinueOffer& build(Widget& parent, const Place& place, BattleScene& battle);

@@ -15,8 +15,9 @@ void enableArrow(Button& arrow, bool enabled) {
 } // namespace
 
 void GameSpeed::onCreate() {
+    // A map test leaves the tournament of the last battle in the store, which says nothing of this one.
     const std::optional<Tournament>& tournament = dataStore().tournamentData;
-    setActive(tournament && tournament->id != TUTORIAL_TOURNAMENT_ID);
+    setActive(dataStore().isTestingMap > 0 || (tournament && tournament->id != TUTORIAL_TOURNAMENT_ID));
     resetSpeedToDefault();
 }
 

@@ -37,9 +37,11 @@ void InfoPanel::showTowerInfo(Tower& tower) {
     upgradeButton->setActive(price.has_value());
     upgradeButtonValueText->setText(std::to_string(price.value_or(0)));
     checkUpgradeStatus();
-    sellButtonValueText->setText(std::to_string(tower.sellAmount()));
+    showSellAmount();
     setState(SHOWING_GAME_TOWER);
 }
+
+void InfoPanel::showSellAmount() { sellButtonValueText->setText(std::to_string(selectedTower->sellAmount())); }
 
 void InfoPanel::showKind(const TowerData& kind) {
     battle.infoPanelArcaneShards->hideInfoPanel();
@@ -93,6 +95,9 @@ void InfoPanel::update() {
         upgradeSellSlider->setValue(selectedTower->workProgress());
     } else if (currentPanelState != SHOWING_GAME_TOWER) {
         showTowerInfo(*selectedTower);
+    } else {
+        // The refund halves once the first wave is out, whenever the tower was shown.
+        showSellAmount();
     }
 }
 

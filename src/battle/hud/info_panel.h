@@ -38,6 +38,7 @@ private:
 
     void showKind(const TowerData& kind);
     void showFigures(const std::vector<TowerFigure>& figures);
+    void showSellAmount();
     static void fitRow(const Row& row);
     /// Shows the pieces that belong to a state, and hides the rest.
     void setState(InfoPanelStates state);

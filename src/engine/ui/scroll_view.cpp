@@ -31,6 +31,17 @@ void ScrollView::setPosition(float fraction) {
     scrollTo(fraction * range());
 }
 
+void ScrollView::centreOn(const Widget& part) {
+    content_->rebuildLayout();
+    speed = 0;
+    // Measured on the screen, then brought back to the content's own units.
+    const Rect whole = content_->screenRect(), shown = part.screenRect();
+    const float units = content_->size()[axis] / std::max(whole.size()[axis], 1.f);
+    const float start = (axis == 0 ? shown.min.x - whole.min.x : whole.max.y - shown.max.y) * units;
+    const float length = shown.size()[axis] * units, view = widget().size()[axis];
+    scrollTo(length > view ? start : start + (length - view) / 2);
+}
+
 void ScrollView::scrollTo(float distance) {
     scrolled = std::clamp(distance, 0.f, range());
     content_->position[axis] = axis == 0 ? -scrolled : scrolled;

@@ -17,6 +17,9 @@ public:
     /// 0 at the top or left end, 1 at the other.
     float position() const;
     void setPosition(float fraction);
+    /// Scrolls a part of the content to the middle of the view, as far as the ends allow, or to its start when it is
+    /// larger than the view.
+    void centreOn(const Widget& part);
 
     /// Stretched along its parent to show which part is in view; hidden when everything is.
     Widget* thumb = nullptr;

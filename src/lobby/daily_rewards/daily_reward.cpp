@@ -15,6 +15,7 @@ bool DailyReward::fits(const Reward& reward) {
 void DailyReward::init(const Reward& reward, bool claimed, int currentReward) {
     constexpr float FUTURE_ALPHA = 0.4f;
     id = reward.id;
+    day = reward.day;
     dayText->setText(upperRow ? fmt::format("Day {}", reward.day) : "");
 
     const int64_t value = reward.rewardValue;

@@ -25,7 +25,7 @@ public:
     bool isClaimed() const { return clearIcon->isActiveSelf(); }
     bool isBeingStamped() const { return stamping.running(); }
 
-    int id = 0;
+    int id = 0, day = 0;
     bool upperRow = false;
 
 private:

@@ -147,7 +147,9 @@ void DailyRewards::onClaimDailyReward(const std::string& body) {
     }
     mainLobby->audioManager->Play(LobbyAudio::BUY_COINS_GEMS);
     payOut(claim);
-    dailyRewardClaimed();
+    // A past day's reward leaves today's still to be claimed, and the lobby button's mark with it.
+    if (cell->day == currentReward)
+        dailyRewardClaimed();
     cell->markClaimed();
 }
 

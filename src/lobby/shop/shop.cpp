@@ -59,7 +59,12 @@ void Shop::onShopData400() {
     mainLobby->showFailure(*this, "Unable to load the shop data", [this] { mainLobby->onShopCloseButtonPressed(); });
 }
 
-void Shop::jumpToSection() { content->setPosition(jumpTo == "gold" ? 0.7f : jumpTo == "gems" ? 1 : 0); }
+void Shop::jumpToSection() {
+    if (jumpTo == "gold")
+        content->centreOn(*goldSection);
+    else
+        content->setPosition(jumpTo == "gems" ? 1 : 0);
+}
 
 bool Shop::takeOffers(const std::vector<ShopRelic>& offers, const std::string& refreshesAt, const std::string& now) {
     if (std::ssize(offers) < RELIC_OFFERS || !std::ranges::all_of(offers, offerFits))

@@ -62,6 +62,8 @@ private:
     int purchaseItemId = 1;
 
     ScrollView* content = nullptr;
+    /// Where the gold counter's "+" leads.
+    Widget* goldSection = nullptr;
     Text* refreshHeader = nullptr;
     std::vector<RelicOfferCard> relicCards;
     std::vector<GoldPackCard> goldPacks;

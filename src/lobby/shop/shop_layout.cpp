@@ -54,6 +54,7 @@ void Shop::layOutRelics(Widget& strip) {
 
 void Shop::layOutGoldPacks(Widget& strip) {
     const kit::Dialog frame = section(strip, "GoldPacks", GOLD_WIDTH, "Gold");
+    goldSection = &frame.panel;
     Widget& packs = kit::row(frame.body, "Packs", Place::fill());
     for (int num = 1; num <= GOLD_PACKS; ++num)
         goldPacks.push_back(GoldPackCard::build(packs, num, [this, num] { onClickPurchaseGoldPack(num); }));

@@ -17,6 +17,9 @@ void RelicSelector::Comparison::show(const UserRelicData& relic, int duplicates)
 void RelicSelector::show(int tower, int pos) {
     currentTower = tower;
     relicPos = pos;
+    ++opening;
+    // A request from a picker that was closed before its answer is not this one's to wait for.
+    loadingIcon->setActive(false);
     setActive(true);
     mainLobby->hideUserInfo();
     highlight(nullptr);
@@ -103,7 +106,7 @@ void RelicSelector::onRemoveCurrentRelicButtonPressed() {
 bool RelicSelector::beginChange(int relicId) {
     if (pending)
         return false;
-    pending = Change{currentTower, relicPos, relicId};
+    pending = Change{currentTower, relicPos, relicId, opening};
     mainLobby->click();
     loadingIcon->setActive(true);
     return true;
@@ -117,21 +120,27 @@ void RelicSelector::onSlotChanged(const std::string& body) {
         return;
     }
     const Change change = std::exchange(pending, std::nullopt).value();
+    // The server has made the change, so the towers and the relics show it whether or not its picker is still open.
     mainLobby->audioManager->Play(change.relicId == NO_RELIC.id ? LobbyAudio::REMOVE_RELIC_FROM_TOWER
                                                                 : LobbyAudio::ADD_RELIC_TO_TOWER);
     assign(relicInSlot(change.tower, change.pos).id, Towers::NONE, NO_RELIC.towerPosition);
     assign(change.relicId, change.tower, change.pos);
     mainLobby->towersMenu->animateSlot(change.tower, change.pos);
+    if (!isOpenFor(change))
+        return;
     loadingIcon->setActive(false);
-    if (isActive())
-        hide();
+    hide();
 }
 
 void RelicSelector::onSlotChange400(const std::string& message) {
-    pending.reset();
+    const Change change = std::exchange(pending, std::nullopt).value_or(Change{});
+    if (!isOpenFor(change))
+        return;
     loadingIcon->setActive(false);
     mainLobby->showNotice("Oh No :(", message.empty() ? "Unable to apply the Relic to the tower" : message);
 }
+
+bool RelicSelector::isOpenFor(const Change& change) const { return isActive() && change.opening == opening; }
 
 void RelicSelector::assign(int relicId, int tower, int pos) {
     const auto owned = std::ranges::find(ownedRelics(), relicId, &UserRelicData::id);

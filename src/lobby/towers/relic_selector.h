@@ -24,9 +24,9 @@ private:
         void show(const UserRelicData& relic, int duplicates) const;
     };
 
-    /// A request that is out: a slot, and the relic it is to hold.
+    /// A request that is out: a slot, the relic it is to hold, and the opening of the picker that sent it.
     struct Change {
-        int tower = 0, pos = 0, relicId = 0;
+        int tower = 0, pos = 0, relicId = 0, opening = 0;
     };
 
     Comparison layOutComparison(Widget& box);
@@ -45,10 +45,14 @@ private:
     void onSlotChanged(const std::string& body);
     void onSlotChange400(const std::string& message);
     void assign(int relicId, int tower, int pos);
+    /// The picker that sent it is the one on screen.
+    bool isOpenFor(const Change& change) const;
 
     MainLobby* mainLobby = nullptr;
     Widget* loadingIcon = nullptr;
     int currentTower = 0, relicPos = 0;
+    /// Counts the times it has been shown.
+    int opening = 0;
     Relic* highlightedRelic = nullptr;
     std::optional<Change> pending;
 
