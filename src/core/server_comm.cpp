@@ -26,9 +26,15 @@ std::string makeGuid() {
 }
 
 void updateAuthToken(const HttpResponse& response) {
-    if (const auto token = response.headers.find("auth-token");
-        token != response.headers.end() && !token->second.empty())
-        dataStore().authToken = token->second;
+    const auto token = response.headers.find("auth-token");
+    if (token == response.headers.end() || token->second.empty())
+        return;
+    // Sent back in a header line, such a token would break that line or end it early.
+    if (std::ranges::any_of(token->second, [](const char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; })) {
+        logLine("ERROR : The server's auth token holds a control character; the one held is kept");
+        return;
+    }
+    dataStore().authToken = token->second;
 }
 
 void handle400Errors(const HttpResponse& response, const Callback& callback400) {
