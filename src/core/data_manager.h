@@ -16,7 +16,8 @@ class DataManager : public SingleInstance<DataManager> {
 public:
     DataManager();
 
-    /// The reset before a restart. The versions, the tutorial progress and the editor's state stay.
+    /// The reset before a restart. The versions, the tutorial progress, the editor's state and the time of the last
+    /// restart that an expired login caused stay.
     void clear();
 
     /// The value of a `PowerUp`, and of a column of a tower kind's relic row; 0 where there is none.
@@ -74,6 +75,9 @@ public:
     DateTime gameLoadedTime;
     DateTime askForReviewAt;
     int reviewStatus = 0;
+
+    /// In the engine's real time.
+    std::optional<double> expiredLoginRestartTime;
 };
 
 inline DataManager& dataStore() { return *DataManager::instance; }

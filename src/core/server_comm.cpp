@@ -14,6 +14,8 @@ namespace qorva {
 namespace {
 
 constexpr int HTTP_UNAVAILABLE = 503;
+/// A login that expires again this soon after the restart it caused would only lead to another.
+constexpr double RESTART_LOOP_SECONDS = 10;
 
 // From the system's own source: the game's generator can be seeded, and this is what logs the player in.
 std::string makeGuid() {
@@ -35,20 +37,6 @@ void updateAuthToken(const HttpResponse& response) {
         return;
     }
     dataStore().authToken = token->second;
-}
-
-void handle400Errors(const HttpResponse& response, const Callback& callback400) {
-    if (const auto error = fromJson<Error400>(response.body)) {
-        if (error->errorCode == Reply::SESSION_EXPIRED) {
-            logLine("ERROR : User Session Expired");
-            restartGame();
-            return;
-        }
-        logLine(error->errorCode == Reply::UNAUTHORIZED
-                    ? "ERROR : Unauthorized"
-                    : fmt::format("ERROR : Unhandled Error # {}", error->errorCode));
-    }
-    callback400("");
 }
 
 } // namespace
@@ -95,6 +83,35 @@ Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, 
         updateAuthToken(response);
         callback(response.body);
     }
+}
+
+void ServerComm::handle400Errors(const HttpResponse& response, const Callback& callback400) {
+    if (const auto error = fromJson<Error400>(response.body)) {
+        if (error->errorCode == Reply::SESSION_EXPIRED) {
+            logLine("ERROR : User Session Expired");
+            onSessionExpired(callback400);
+            return;
+        }
+        logLine(error->errorCode == Reply::UNAUTHORIZED
+                    ? "ERROR : Unauthorized"
+                    : fmt::format("ERROR : Unhandled Error # {}", error->errorCode));
+    }
+    callback400("");
+}
+
+void ServerComm::onSessionExpired(const Callback& callback400) {
+    if (!expiredLoginRestarts) {
+        callback400("");
+        return;
+    }
+    std::optional<double>& lastRestart = dataStore().expiredLoginRestartTime;
+    const double now = engine().time.real;
+    if (lastRestart && now - *lastRestart < RESTART_LOOP_SECONDS) {
+        modalMessage->show("Oh No :(", UNABLE_TO_CONNECT, "Retry", RESTART_GAME);
+        return;
+    }
+    lastRestart = now;
+    restartGame();
 }
 
 void ServerComm::showMaintenanceModeMessage(const std::string& body) {
