@@ -65,6 +65,15 @@ void BM_ServerSaveScore(benchmark::State& state) {
     }
 }
 
+/// Opening the saved state, which reads all of it to see that it is whole.
+void BM_ServerOpens(benchmark::State& state, bool isCrowded) {
+    TestServer lone;
+    TestPlayer{lone, "Lone"};
+    const GameServer::Options& options = isCrowded ? crowded().options : lone.options;
+    for ([[maybe_unused]] auto opening : state)
+        GameServer{options};
+}
+
 void inWallMilliseconds(benchmark::internal::Benchmark* bench) { bench->UseRealTime()->Unit(benchmark::kMillisecond); }
 
 BENCHMARK_CAPTURE(BM_Server, details, "/user/v1/details")->Apply(inWallMilliseconds);
@@ -73,6 +82,8 @@ BENCHMARK_CAPTURE(BM_Server, standings, "/game/v1/getTournamentLobbyDetails")->A
 BENCHMARK_CAPTURE(BM_Server, globalBoards, "/game/v1/getGlobalLeaderboardData")->Apply(inWallMilliseconds);
 BENCHMARK_CAPTURE(BM_Server, join, "/game/v1/joinTournament")->Apply(inWallMilliseconds);
 BENCHMARK(BM_ServerSaveScore)->Apply(inWallMilliseconds);
+BENCHMARK_CAPTURE(BM_ServerOpens, onePlayer, false)->Apply(inWallMilliseconds);
+BENCHMARK_CAPTURE(BM_ServerOpens, tenThousandPlayers, true)->Apply(inWallMilliseconds);
 
 } // namespace
 } // namespace qorva::server

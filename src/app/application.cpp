@@ -3,7 +3,11 @@
 #include "app/game_scenes.h"
 #include "app/settings_file.h"
 #include "core/scenes.h"
+#include "engine/log.h"
 #include "engine/platform/files.h"
+#include "server/database.h"
+
+#include <fmt/format.h>
 
 namespace qorva {
 
@@ -15,7 +19,17 @@ Application::Application(Platform& platform, AudioDevice& audio, const Options& 
     if (settings.apiUrl.empty()) {
         const server::GameServer::Options local{platform.dataFolder(), programFolder() / "assets" / "content",
                                                 [&platform] { return platform.now(); }, options.seed};
-        settings.apiUrl = builtInServer.emplace(local, server::HttpServer::Address{}).url();
+        try {
+            settings.apiUrl = builtInServer.emplace(local, server::HttpServer::Address{}).url();
+        } catch (const server::DamagedFile& error) {
+            logLine(error.what());
+            const std::filesystem::path kept =
+                server::setAside(platform.dataFolder() / server::GameServer::DATABASE_FILE);
+            settings.apiUrl = builtInServer.emplace(local, server::HttpServer::Address{}).url();
+            settings.savedGameNotice =
+                fmt::format("Your saved game could not be read, so a new one has begun, and the old one is kept at {}.",
+                            kept.string());
+        }
     }
 
     defineScenes(runner);

@@ -30,6 +30,11 @@ void DataManager::clear() {
     unclaimedPrizes = {};
 }
 
+void DataManager::onFocus(bool focused) {
+    if (!focused)
+        focusLostTime = deviceTime();
+}
+
 float DataManager::gameUpgrade(int index) const { return valueOrZero(gameUpgrades, index); }
 
 float DataManager::relicUpgrade(int towerKind, int column) const {

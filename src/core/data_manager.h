@@ -16,7 +16,8 @@ class DataManager : public SingleInstance<DataManager> {
 public:
     DataManager();
 
-    /// The reset before a restart. The versions, the tutorial progress and the editor's state stay.
+    /// The reset before a restart. The versions, the tutorial progress, the editor's state, the time of the last
+    /// restart that an expired login caused and the time that focus was lost stay.
     void clear();
 
     /// The value of a `PowerUp`, and of a column of a tower kind's relic row; 0 where there is none.
@@ -74,6 +75,14 @@ public:
     DateTime gameLoadedTime;
     DateTime askForReviewAt;
     int reviewStatus = 0;
+
+    /// In the engine's real time.
+    std::optional<double> expiredLoginRestartTime;
+    /// When the application last lost focus, in whatever scene that was.
+    std::optional<DateTime> focusLostTime;
+
+private:
+    void onFocus(bool focused) override;
 };
 
 inline DataManager& dataStore() { return *DataManager::instance; }

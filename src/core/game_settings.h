@@ -11,6 +11,8 @@ struct GameSettings {
     std::string storePage, supportMail, chatInvitation;
     std::string adGameId;
     std::string realtimeHost, realtimeUsername;
+    /// What became of a saved game that could not be read, told before anything else.
+    std::string savedGameNotice;
 };
 
 GameSettings& gameSettings();

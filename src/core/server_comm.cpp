@@ -14,6 +14,8 @@ namespace qorva {
 namespace {
 
 constexpr int HTTP_UNAVAILABLE = 503;
+/// A login that expires again this soon after the restart it caused would only lead to another.
+constexpr double RESTART_LOOP_SECONDS = 10;
 
 // From the system's own source: the game's generator can be seeded, and this is what logs the player in.
 std::string makeGuid() {
@@ -26,23 +28,15 @@ std::string makeGuid() {
 }
 
 void updateAuthToken(const HttpResponse& response) {
-    if (const auto token = response.headers.find("auth-token");
-        token != response.headers.end() && !token->second.empty())
-        dataStore().authToken = token->second;
-}
-
-void handle400Errors(const HttpResponse& response, const Callback& callback400) {
-    if (const auto error = fromJson<Error400>(response.body)) {
-        if (error->errorCode == Reply::SESSION_EXPIRED) {
-            logLine("ERROR : User Session Expired");
-            restartGame();
-            return;
-        }
-        logLine(error->errorCode == Reply::UNAUTHORIZED
-                    ? "ERROR : Unauthorized"
-                    : fmt::format("ERROR : Unhandled Error # {}", error->errorCode));
+    const auto token = response.headers.find("auth-token");
+    if (token == response.headers.end() || token->second.empty())
+        return;
+    // Sent back in a header line, such a token would break that line or end it early.
+    if (std::ranges::any_of(token->second, [](const char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; })) {
+        logLine("ERROR : The server's auth token holds a control character; the one held is kept");
+        return;
     }
-    callback400("");
+    dataStore().authToken = token->second;
 }
 
 } // namespace
@@ -89,6 +83,35 @@ Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, 
         updateAuthToken(response);
         callback(response.body);
     }
+}
+
+void ServerComm::handle400Errors(const HttpResponse& response, const Callback& callback400) {
+    if (const auto error = fromJson<Error400>(response.body)) {
+        if (error->errorCode == Reply::SESSION_EXPIRED) {
+            logLine("ERROR : User Session Expired");
+            onSessionExpired(callback400);
+            return;
+        }
+        logLine(error->errorCode == Reply::UNAUTHORIZED
+                    ? "ERROR : Unauthorized"
+                    : fmt::format("ERROR : Unhandled Error # {}", error->errorCode));
+    }
+    callback400("");
+}
+
+void ServerComm::onSessionExpired(const Callback& callback400) {
+    if (!expiredLoginRestarts) {
+        callback400("");
+        return;
+    }
+    std::optional<double>& lastRestart = dataStore().expiredLoginRestartTime;
+    const double now = engine().time.real;
+    if (lastRestart && now - *lastRestart < RESTART_LOOP_SECONDS) {
+        modalMessage->show("Oh No :(", UNABLE_TO_CONNECT, "Retry", RESTART_GAME);
+        return;
+    }
+    lastRestart = now;
+    restartGame();
 }
 
 void ServerComm::showMaintenanceModeMessage(const std::string& body) {

@@ -39,6 +39,8 @@ public:
     static constexpr int serverTimeout = 20;
 
     ModalMessage* modalMessage = nullptr;
+    /// False where a restart would only lead back to the same request: an expired login is then a plain failure.
+    bool expiredLoginRestarts = true;
 
     /// The installation's identifier, made on first use.
     static std::string getGuid();
@@ -117,6 +119,9 @@ private:
     Routine sendRequest(Form form, std::string path, Callback callback, Callback callback400);
     /// Nothing, once `callback400` has been given its frame, when the identifier cannot be kept.
     std::optional<std::string> guidOrFailure(const Callback& callback400);
+    void handle400Errors(const HttpResponse& response, const Callback& callback400);
+    /// Restarts, unless the last restart came from an expired login moments ago: then it offers a retry.
+    void onSessionExpired(const Callback& callback400);
     void showMaintenanceModeMessage(const std::string& body);
 };
 

@@ -12,6 +12,13 @@ namespace qorva {
 void SplashScreen::onCreate() { gameVersion->setText("v" + applicationVersion()); }
 
 void SplashScreen::onStart() {
+    if (std::string notice = std::exchange(gameSettings().savedGameNotice, {}); !notice.empty())
+        modalMessage->show("Oh No :(", notice, "Ok", handler(&SplashScreen::checkVersion));
+    else
+        checkVersion();
+}
+
+void SplashScreen::checkVersion() {
     serverComm->getVersions(handler(&SplashScreen::onGetVersions), handler(&SplashScreen::onGetVersions400));
 }
 

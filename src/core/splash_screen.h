@@ -18,6 +18,7 @@ private:
     void onCreate() override;
     void onStart() override;
 
+    void checkVersion();
     void onGetVersions(const std::string& body);
     void onGetVersions400();
     void loadLobby(const std::string& body);

@@ -12,6 +12,8 @@ void SplashScreen::build(Scene& scene) {
     splash.modalMessage = &ModalMessage::build(scene.canvas);
     splash.serverComm = &scene.services.addChild("ServerComm").add<ServerComm>();
     splash.serverComm->modalMessage = splash.modalMessage;
+    // A restart would send the same version check and login again at once.
+    splash.serverComm->expiredLoginRestarts = false;
 }
 
 } // namespace qorva

@@ -32,8 +32,10 @@ void MainLobby::onStart() {
     }
 }
 
+// Measured from the moment focus was lost: a glance at another window after a long game is no absence.
 void MainLobby::onFocus(bool focused) {
-    if (focused && deviceTime() - dataStore().gameLoadedTime > LONGEST_ABSENCE)
+    const std::optional<DateTime>& lost = dataStore().focusLostTime;
+    if (focused && lost && deviceTime() - *lost > LONGEST_ABSENCE)
         restartGame();
 }
 

@@ -12,10 +12,21 @@
 
 namespace qorva::server {
 
+/// The file is there, but what it holds cannot be read as the game's saved state.
+class DamagedFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Moves a damaged file and its journal to a name of their own beside them, which no earlier one has, and returns the
+/// file's new place.
+std::filesystem::path setAside(const std::filesystem::path& file);
+
 /// The SQLite file. Statements are literals with "?" for their values, and each is prepared once.
 class Database {
 public:
-    /// Makes the file and its tables when they are not there.
+    /// Makes the file and its tables when they are not there. Throws `DamagedFile`, having changed nothing, when the
+    /// file is empty, is not a database, or has a damaged page or a table missing.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 

@@ -176,6 +176,22 @@ TEST_P(ServerFaults, LeaveThePlayerAWayOn) {
     }
 }
 
+TEST(ExpiredLogin, RightAfterTheRestartThatItCausedAsksInsteadOfRestartingAgain) {
+    WholeGame game;
+    game.createVeteran();
+    game.server.respond("details", HttpResponse{401, R"({"status":"Error","errorCode":999})"});
+    game.launch();
+    game.see("Unable to connect to the server");
+    game.wait(30);
+    EXPECT_EQ(game.server.count("login"), 2);
+    EXPECT_EQ(game.server.count("details"), 2);
+
+    game.server.respond("details", game.server.otherwise);
+    game.tap("Retry");
+    EXPECT_NO_THROW(game.findWayHome());
+    EXPECT_EQ(game.server.count("login"), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ServerFaults, testing::ValuesIn(roads()), [](const auto& road) { return road.param.name; });
 
 } // namespace

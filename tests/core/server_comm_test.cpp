@@ -124,6 +124,9 @@ TEST_F(ServerCommTest, EachKindOfAnswerTakesItsOwnRoad) {
     } cases[] = {
         {{200, "a", {{"auth-token", "new"}}}, {"ok a new"}, {}},
         {{200, "b", {{"auth-token", ""}}}, {"ok b new"}, {}},
+        {{200, "c", {{"auth-token", "x\ry"}}},
+         {"ok c new"},
+         {"ERROR : The server's auth token holds a control character; the one held is kept"}},
         {{}, {"failed"}, {}},
         {{502, "<html>"}, {"failed"}, {}},
         {{401, R"({"errorCode":401})"}, {"failed"}, {"ERROR : Unauthorized"}},

@@ -42,6 +42,9 @@ TEST_F(SplashScreenTest, EachFailureShowsItsDialogWhoseButtonStartsAgain) {
         {"getVersions", {503, R"({"message":"Back at six"})"}, "Down For Maintenance", "Back at six", "Reload Game"},
         {"getVersions", {503, "<html>"}, "Down For Maintenance", "try again soon", "Reload Game"},
         {"login", {500}, "Oh No :(", "Unable to connect to the server", "Retry"},
+        // A restart would only send the same request again, as fast as the server answers.
+        {"getVersions", {401, R"({"errorCode":999})"}, "Oh No :(", "Unable to connect to the server", "Retry"},
+        {"login", {401, R"({"errorCode":999})"}, "Oh No :(", "Unable to connect to the server", "Retry"},
         {"login", {200, R"({"status":"No","errorMessage":"Banned"})"}, "Oh No :(", "Banned", "Restart"},
     };
     for (const auto& [endpoint, response, title, message, button] : cases) {

@@ -1,3 +1,4 @@
+#include "engine/log.h"
 #include "engine/net/http.h"
 #include "support/fakes.h"
 
@@ -65,6 +66,63 @@ TEST_F(HttpTest, TellsErrorsApartFollowsNoRedirectAndTimesOutWithoutBlocking) {
     transport->waitForAnswers();
     EXPECT_EQ(slow->value().result(), HttpResponse::Result::ConnectionError);
     testOver.set_value();
+}
+
+TEST_F(HttpTest, TrimsTheAnswersHeaderValuesSoThatAnEmptyOneStaysEmpty) {
+    server->Post("/", [](const auto&, httplib::Response& response) {
+        // Set directly, as a careless server writes them; `set_header` would refuse some.
+        response.headers.emplace("Auth-Token", "");
+        response.headers.emplace("X-Padded", " \t a b \t");
+        response.headers.emplace("X-Blank", " \t ");
+    });
+    const HttpResponse answer = exchange({listen(), {}, {}, 5});
+    EXPECT_EQ(answer.headers.at("auth-token"), "");
+    EXPECT_EQ(answer.headers.at("x-padded"), "a b");
+    EXPECT_EQ(answer.headers.at("x-blank"), "");
+}
+
+struct HttpRefusalTest : HttpTest {
+    HttpRefusalTest() {
+        setLogSink([this](LogKind, std::string_view text) { log.emplace_back(text); });
+    }
+    ~HttpRefusalTest() override { setLogSink({}); }
+    std::vector<std::string> log;
+};
+
+TEST_F(HttpRefusalTest, SendsABodyOfAnySizeWholeAndNothingElse) {
+    // Read in pieces, as the library limits a form that it reads whole to 8 kB.
+    server->Post("/", [](const auto&, httplib::Response& response, const httplib::ContentReader& reader) {
+        reader([&response](const char* data, size_t size) { return response.body.append(data, size), true; });
+    });
+    const std::string url = listen();
+    // libcurl refuses to copy more than 8,000,000 bytes, and would then send standard input instead.
+    const std::string large(9'000'000, 'a');
+    const HttpResponse answer = exchange({url, {{"guid", large}, {"version", "1"}}, {}, 20});
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body.size(), large.size() + 15);
+    EXPECT_TRUE(answer.body == "guid=" + large + "&version=1");
+    EXPECT_EQ(exchange({url, {}, {}, 5}).body, "");
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(HttpRefusalTest, ARequestThatCannotBeMadeWholeIsNeverSentAndFailsWithALoggedLine) {
+    int received = 0;
+    server->Post(".*", [&received](const auto&, auto&) { ++received; });
+    const std::string url = listen();
+    const HttpRequest cases[] = {
+        {url, {}, {{"Authorization", "Bearer a\rb"}}, 5},
+        {url, {}, {{"Authorization", "Bearer a\nX-Injected: 1"}}, 5},
+        {url, {}, {{"Authorization", std::string{"Bearer a\0b", 10}}}, 5},
+        {url, {}, {{"Authorization", "Bearer \x01"}}, 5},
+        // libcurl refuses an address this long.
+        {url + std::string(9'000'000, 'p'), {}, {}, 5},
+    };
+    for (const HttpRequest& request : cases) {
+        EXPECT_EQ(exchange(request).result(), HttpResponse::Result::ConnectionError);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_THAT(std::exchange(log, {}).front(), testing::StartsWith("The request to http://127.0.0.1:"));
+    }
+    EXPECT_EQ(received, 0);
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {

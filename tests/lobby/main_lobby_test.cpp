@@ -121,17 +121,20 @@ TEST_F(MainLobbyTest, ReopensTheScreenThatTheBattleWasStartedFrom) {
     EXPECT_THAT(reopened(), ElementsAre(true, false, false));
 }
 
-TEST_F(MainLobbyTest, RestartsWhenFocusReturnsAfterHalfAnHour) {
+TEST_F(MainLobbyTest, RestartsWhenFocusReturnsAfterAnAbsenceOfOverHalfAnHour) {
     openLobby();
-    const auto sceneAfter = [&](std::chrono::seconds absence, bool focused) {
-        device.time = dataStore().gameLoadedTime + absence;
-        engine().notifyFocus(focused);
+    const auto sceneAfterAbsence = [&](std::chrono::seconds played, std::chrono::seconds absence) {
+        device.time += played;
+        engine().notifyFocus(false);
+        device.time += absence;
+        engine().notifyFocus(true);
         step();
         return scene().name();
     };
-    EXPECT_EQ(sceneAfter(1800s, true), LOBBY_SCENE);
-    EXPECT_EQ(sceneAfter(1801s, false), LOBBY_SCENE);
-    EXPECT_EQ(sceneAfter(1801s, true), SPLASH_SCENE);
+    EXPECT_EQ(sceneAfterAbsence(3600s, 3s), LOBBY_SCENE);
+    EXPECT_EQ(sceneAfterAbsence(0s, 1800s), LOBBY_SCENE);
+    EXPECT_EQ(sceneAfterAbsence(3600s, 0s), LOBBY_SCENE);
+    EXPECT_EQ(sceneAfterAbsence(0s, 1801s), SPLASH_SCENE);
 }
 
 TEST_F(MainLobbyTest, AScreenThatFailsToLoadSaysSoAndReturnsHome) {

@@ -1,5 +1,7 @@
 #include "engine/net/http.h"
 
+#include "engine/log.h"
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -11,8 +13,23 @@ namespace qorva {
 namespace {
 
 constexpr size_t LARGEST_ANSWER = 32 << 20;
+constexpr size_t LONGEST_URL_IN_LOG = 80;
+constexpr std::string_view HEADER_PADDING = " \t\r\n";
 
 template <class T, auto Free> using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+/// A line that holds one would end the header early or be refused by the server.
+bool hasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](const char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; });
+}
+
+// libcurl hands a header with nothing after its colon over as a lone carriage return.
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(HEADER_PADDING);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(HEADER_PADDING) - first + 1);
+}
 
 std::string urlEncoded(const Form& form) {
     std::string body;
@@ -35,6 +52,10 @@ std::string urlEncoded(const Form& form) {
 class Transfer {
 public:
     Transfer(CURLM* owner, const HttpRequest& request, const PendingResponse& slot) : destination(slot), multi(owner) {
+        if (!easy) {
+            refuse(request.url, "no transfer could be made");
+            return;
+        }
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
@@ -42,17 +63,32 @@ public:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_WRITEDATA, &body);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        // libcurl's own reader would take the body from standard input.
+        set(CURLOPT_READFUNCTION, &Transfer::readNothing);
         setForm(request.form);
         // Without this, a large body would wait for the server's go-ahead.
         addHeader("Expect:");
-        for (const auto& [name, value] : request.headers)
+        for (const auto& [name, value] : request.headers) {
+            if (hasControlCharacter(name) || hasControlCharacter(value))
+                fail("a header holds a control character");
             addHeader(fmt::format("{}: {}", name, value));
+        }
         set(CURLOPT_HTTPHEADER, headers.get());
-        curl_multi_add_handle(multi, easy.get());
+        if (problem.empty()) {
+            const CURLMcode outcome = curl_multi_add_handle(multi, easy.get());
+            added = outcome == CURLM_OK;
+            if (!added)
+                fail(curl_multi_strerror(outcome));
+        }
+        if (!added)
+            refuse(request.url, problem);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { curl_multi_remove_handle(multi, easy.get()); }
+    ~Transfer() {
+        if (added)
+            curl_multi_remove_handle(multi, easy.get());
+    }
 
     bool is(const CURL* handle) const { return handle == easy.get(); }
     bool isOver() const { return destination.expired(); }
@@ -63,25 +99,60 @@ public:
     }
 
 private:
-    template <class T> void set(CURLoption option, T value) { curl_easy_setopt(easy.get(), option, value); }
+    /// Keeps the first thing that went wrong, so that the request is never sent half made.
+    void fail(const std::string& reason) {
+        if (problem.empty())
+            problem = reason;
+    }
+    void check(CURLcode outcome) {
+        if (outcome != CURLE_OK)
+            fail(curl_easy_strerror(outcome));
+    }
+    template <class T> void set(CURLoption option, T value) { check(curl_easy_setopt(easy.get(), option, value)); }
 
-    void addHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
+    void refuse(const std::string& url, const std::string& reason) {
+        logLine(fmt::format("The request to {}{} was not sent: {}", std::string_view{url}.substr(0, LONGEST_URL_IN_LOG),
+                            url.size() > LONGEST_URL_IN_LOG ? "..." : "", reason));
+        finish(CURLE_FAILED_INIT);
+    }
+
+    void addHeader(const std::string& line) {
+        if (curl_slist* longer = curl_slist_append(headers.get(), line.c_str())) {
+            (void)headers.release();
+            headers.reset(longer);
+        } else {
+            check(CURLE_OUT_OF_MEMORY);
+        }
+    }
 
     void setForm(const Form& form) {
         if (std::ranges::none_of(form, &FormField::isPng)) {
-            set(CURLOPT_COPYPOSTFIELDS, urlEncoded(form).c_str());
+            // Handed over uncopied: libcurl refuses to copy a body of more than 8,000,000 bytes.
+            postBody = urlEncoded(form);
+            set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody.size()));
+            set(CURLOPT_POSTFIELDS, postBody.c_str());
             return;
         }
         parts.reset(curl_mime_init(easy.get()));
+        if (!parts) {
+            check(CURLE_OUT_OF_MEMORY);
+            return;
+        }
         for (const FormField& field : form) {
             curl_mimepart* part = curl_mime_addpart(parts.get());
-            curl_mime_name(part, field.name.c_str());
-            curl_mime_data(part, field.value.data(), field.value.size());
+            if (!part) {
+                check(CURLE_OUT_OF_MEMORY);
+                return;
+            }
+            check(curl_mime_name(part, field.name.c_str()));
+            check(curl_mime_data(part, field.value.data(), field.value.size()));
             if (field.isPng)
-                curl_mime_filename(part, (field.name + ".png").c_str());
+                check(curl_mime_filename(part, (field.name + ".png").c_str()));
         }
         set(CURLOPT_MIMEPOST, parts.get());
     }
+
+    static size_t readNothing(char*, size_t, size_t, void*) { return CURL_READFUNC_ABORT; }
 
     static size_t receive(char* data, size_t, size_t count, std::string* target) {
         target->append(data, count);
@@ -95,7 +166,7 @@ private:
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header));) {
             std::string name = header->name;
             std::ranges::transform(name, name.begin(), [](uint8_t c) { return char(std::tolower(c)); });
-            answer.headers[name] = header->value;
+            answer.headers[name] = trimmed(header->value);
         }
         return answer;
     }
@@ -104,8 +175,11 @@ private:
     CURLM* multi;
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<curl_mime, curl_mime_free> parts;
+    /// Read by libcurl in place, so it lasts as long as the transfer.
+    std::string postBody;
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
-    std::string body;
+    std::string body, problem;
+    bool added = false;
 };
 
 class CurlTransport : public HttpTransport {
