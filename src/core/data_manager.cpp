@@ -12,8 +12,6 @@ template <class T> T valueOrZero(const std::vector<T>& values, int index) {
 
 } // namespace
 
-DataManager::DataManager() : gameLoadedTime(deviceTime()) {}
-
 void DataManager::clear() {
     authToken.clear();
     username.clear();
@@ -26,7 +24,6 @@ void DataManager::clear() {
     startingServerTime = startingSystemTime = {};
     timeLastUpdatedMail = gameTime();
     showLogger = false;
-    gameLoadedTime = deviceTime();
     unclaimedPrizes = {};
 }
 

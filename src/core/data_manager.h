@@ -14,8 +14,6 @@ namespace qorva {
 /// that own a value read and write it directly.
 class DataManager : public SingleInstance<DataManager> {
 public:
-    DataManager();
-
     /// The reset before a restart. The versions, the tutorial progress, the editor's state, the time of the last
     /// restart that an expired login caused and the time that focus was lost stay.
     void clear();
@@ -72,7 +70,6 @@ public:
 
     /// The server's clock and the device's at the same moment.
     DateTime startingServerTime, startingSystemTime;
-    DateTime gameLoadedTime;
     DateTime askForReviewAt;
     int reviewStatus = 0;
 
