@@ -1,8 +1,10 @@
 #include "server/http_server.h"
 #include "server/over_http.h"
+#include "server/raw_connection.h"
 #include "server/server_test.h"
 
 #include <fstream>
+#include <thread>
 
 namespace qorva::server {
 namespace {
@@ -37,6 +39,79 @@ TEST_F(ServerOverHttp, FormsOfEveryShapeArrive) {
         413);
     EXPECT_EQ(db.number("SELECT count(*) FROM client_log"), 1);
     EXPECT_EQ(player.post("/admin/giveGold").status, 404);
+}
+
+TEST_F(ServerOverHttp, ARepeatedFieldKeepsItsLastValue) {
+    player.createAccount("Ann");
+    const Form repeated{{"messageId", "7"}, {"message", "first"}, {"message", "last"}, {"data", ""}};
+    for (const bool inParts : {false, true}) {
+        Form form = repeated;
+        if (inParts)
+            form.push_back({"picture", "\x89PNG", true});
+        ASSERT_TRUE(readReply<Reply>(player.await(player.send("/admin/logMessage", form)).body).succeeded());
+        EXPECT_EQ(db.find<std::string>("SELECT message FROM client_log ORDER BY id DESC"), "last") << inParts;
+    }
+}
+
+TEST_F(ServerOverHttp, TwoLengthsAreRefused) {
+    player.createAccount("Ann");
+    const std::string form = "messageId=7&message=hello&data=";
+    const std::string length = std::to_string(form.size());
+    const auto send = [&](const std::string& lengths) {
+        RawConnection connection{http.url()};
+        connection.send(fmt::format("POST /prod/admin/logMessage HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer "
+                                    "{}\r\nContent-Type: application/x-www-form-urlencoded\r\n{}\r\n{}",
+                                    player.token, lengths, form));
+        EXPECT_TRUE(connection.ended(5s));
+        return connection.heard.substr(0, connection.heard.find("\r\n"));
+    };
+    EXPECT_EQ(send(fmt::format("Content-Length: {}\r\n", length)), "HTTP/1.1 200 OK");
+    EXPECT_EQ(send(fmt::format("Content-Length: {0}\r\nContent-Length: {0}\r\n", length)), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(send(fmt::format("Content-Length: {}\r\nContent-Length: 9\r\n", length)), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(db.number("SELECT count(*) FROM client_log"), 1);
+}
+
+// Often enough that no wait for the next byte runs out.
+constexpr auto TRICKLE = 1s;
+
+TEST_F(ServerOverHttp, SlowSendersHoldUpNoOneElse) {
+    // More than one for each core, which was as many connections as were served at once.
+    const size_t slowOnes = std::thread::hardware_concurrency() + 16;
+    std::vector<std::unique_ptr<SlowSender>> slow;
+    for (size_t i = 0; i < slowOnes; ++i)
+        slow.push_back(std::make_unique<SlowSender>(http.url()));
+
+    const PendingResponse normal = player.sendFields("/user/v1/details", {});
+    auto lastByte = std::chrono::steady_clock::now() - TRICKLE;
+    for (const auto giveUp = lastByte + 5s; !normal->has_value() && std::chrono::steady_clock::now() < giveUp;) {
+        if (std::chrono::steady_clock::now() - lastByte >= TRICKLE) {
+            lastByte = std::chrono::steady_clock::now();
+            for (const auto& sender : slow)
+                EXPECT_TRUE(sender->trickle());
+        }
+        player.transport->poll();
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(normal->has_value());
+    EXPECT_EQ((*normal)->status, 401);
+}
+
+TEST_F(ServerOverHttp, ARequestMustArriveWithinItsTime) {
+    const HttpServer bounded{options, {}, {.arrival = 1s}};
+    SlowSender trickling{bounded.url()};
+    const auto start = std::chrono::steady_clock::now();
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() - start < 5s) {
+        ended = !trickling.trickle();
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+
+    RawConnection prompt{bounded.url()};
+    prompt.send("POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(prompt.ended(5s));
+    EXPECT_THAT(prompt.heard, testing::StartsWith("HTTP/1.1 401"));
 }
 
 TEST_F(ServerOverHttp, RacingRequestsSpendGemsOnce) {
