@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/hud/sidebar_game_stats.h"
+#include "battle/hud/tower_figures.h"
 
 #include <gmock/gmock.h>
 
@@ -212,6 +213,7 @@ TEST_F(TowerTest, ThePanelShowsEachKindsOwnFigures) {
     for (int kind = 0; kind < Towers::COUNT; ++kind) {
         dragTower(kind, 4 + 2 * (kind % 4), 8 + 2 * (kind / 4));
         EXPECT_THAT(texts(), testing::IsSupersetOf(expected[kind]));
+        EXPECT_LE(towerFigures(*battle->towerManager->towers().back()).size(), MOST_TOWER_FIGURES) << kind;
         EXPECT_THAT(illegibleTexts(), IsEmpty());
         EXPECT_THAT(crowdedFigures(), IsEmpty());
     }

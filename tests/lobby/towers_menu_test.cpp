@@ -72,7 +72,7 @@ TEST_F(TowersMenuTest, TowersThatDoNotFitFailTheLoadAndLeadHome) {
     const AllTowerAndRelicData sound = collection;
     const std::function<void()> faults[] = {
         [&] { collection.status = "Error"; },
-        [&] { collection.towerDetails.assign(8, {.id = -1}); },
+        [&] { collection.towerDetails.assign(Towers::COUNT, {.id = -1}); },
         [&] { collection.towerDetails[3].id = 9; },
         [&] { collection.towerDetails[3].expToLevel.clear(); },
         [&] { collection.towerDetails[3].goldCostPerExp.pop_back(); },
