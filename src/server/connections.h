@@ -32,16 +32,27 @@ private:
     bool stopping = false;
 };
 
-/// Plain HTTP whose requests must arrive whole, headers and body, within a time. The library bounds only the wait for
-/// each byte, so a request sent a byte at a time would hold its thread for as long as the sender liked.
-class BoundedServer : public httplib::Server {
+/// HTTP or HTTPS (`Library` is the library's server of either) whose requests must arrive whole, handshake, headers
+/// and body, within a time. The library bounds only the wait for each byte, so a request sent a byte at a time would
+/// hold its connection for as long as the sender liked.
+template <class Library> class BoundedServer : public Library {
 public:
-    explicit BoundedServer(const ConnectionLimits& limits);
+    template <class... Arguments>
+    explicit BoundedServer(const ConnectionLimits& limits, const Arguments&... arguments)
+        : Library(arguments...), limits(limits) {
+        // The library takes the queue over.
+        this->new_task_queue = [most = limits.connections] {
+            return std::make_unique<ConnectionThreads>(most).release();
+        };
+    }
 
 private:
     bool process_and_close_socket(socket_t sock) override;
 
     ConnectionLimits limits;
 };
+
+extern template class BoundedServer<httplib::Server>;
+extern template class BoundedServer<httplib::SSLServer>;
 
 } // namespace qorva::server

@@ -23,14 +23,12 @@ std::unique_ptr<httplib::Server> makeServer(const HttpServer::Address& address, 
     if (address.certificate.empty()) {
         if (!isLoopback(address.host))
             throw std::runtime_error("Listening beyond this machine needs a certificate and its key.");
-        return std::make_unique<BoundedServer>(limits);
+        return std::make_unique<BoundedServer<httplib::Server>>(limits);
     }
-    auto secure = std::make_unique<httplib::SSLServer>(address.certificate.c_str(), address.key.c_str());
+    auto secure =
+        std::make_unique<BoundedServer<httplib::SSLServer>>(limits, address.certificate.c_str(), address.key.c_str());
     if (!secure->is_valid())
         throw std::runtime_error("The certificate and its key cannot be read, or do not belong together.");
-    secure->new_task_queue = [most = limits.connections] {
-        return std::make_unique<ConnectionThreads>(most).release();
-    };
     return secure;
 }
 

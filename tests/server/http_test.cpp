@@ -3,6 +3,10 @@
 #include "server/raw_connection.h"
 #include "server/server_test.h"
 
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
 #include <fstream>
 #include <thread>
 
@@ -112,6 +116,61 @@ TEST_F(ServerOverHttp, ARequestMustArriveWithinItsTime) {
     prompt.send("POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
     EXPECT_TRUE(prompt.ended(5s));
     EXPECT_THAT(prompt.heard, testing::StartsWith("HTTP/1.1 401"));
+}
+
+/// A certificate for 127.0.0.1 that nobody vouches for, and its key, as files in `folder`.
+std::pair<std::filesystem::path, std::filesystem::path> writeCertificate(const std::filesystem::path& folder) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const std::pair files{folder / "server.pem", folder / "server.key"};
+    const auto write = [](const std::filesystem::path& file, const auto& writeTo) {
+        const std::unique_ptr<FILE, decltype(&fclose)> out{fopen(file.c_str(), "w"), fclose};
+        ASSERT_TRUE(out && writeTo(out.get()) == 1) << file;
+    };
+    write(files.first, [&](FILE* out) { return PEM_write_X509(out, certificate.get()); });
+    write(files.second,
+          [&](FILE* out) { return PEM_write_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    return files;
+}
+
+TEST_F(ServerOverHttp, OverTlsTooTheHandshakeCountsAsPartOfTheRequest) {
+    const auto [certificate, key] = writeCertificate(folder.path);
+    const HttpServer secure{options, {"127.0.0.1", 0, certificate, key}, {.arrival = 1s}};
+    RawConnection trickling{secure.url()};
+    // The start of a handshake record of 16 KB, whose body then comes a byte at a time.
+    trickling.send(std::string_view{"\x16\x03\x01\x40\x00", 5});
+    const auto start = std::chrono::steady_clock::now();
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() - start < 5s) {
+        trickling.send("x");
+        ended = trickling.ended(100ms);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+
+    // A request of some size still arrives whole.
+    httplib::SSLClient client{"127.0.0.1", std::stoi(secure.url().substr(secure.url().rfind(':') + 1))};
+    client.enable_server_certificate_verification(false);
+    const httplib::Result account = client.Post(
+        "/prod/user/v1/createAccount", httplib::Params{{"username", "Ann"}, {"deviceId", "phone"}, {"guid", "Ann"}});
+    ASSERT_TRUE(account);
+    ASSERT_EQ(account->status, 200);
+    const std::string picture = "\x89PNG\r\n\x1a\n" + std::string(300'000, '\0') + "end";
+    const httplib::Result saved = client.Post(
+        "/prod/game/v1/saveScreenShots", {{"Authorization", "Bearer " + account->get_header_value("auth-token")}},
+        httplib::MultipartFormDataItems{{"imageData0", picture, "shot.png", "image/png"}});
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(readReply<Reply>(saved->body).succeeded()) << saved->body;
+    EXPECT_EQ(db.number("SELECT sum(length(png)) FROM screenshots"), std::ssize(picture));
 }
 
 TEST_F(ServerOverHttp, RacingRequestsSpendGemsOnce) {
