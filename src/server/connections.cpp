@@ -251,7 +251,7 @@ template <class Library> bool BoundedServer<Library>::process_and_close_socket(s
                                      seconds(this->write_timeout_sec_, this->write_timeout_usec_)};
     // Every wait is the stream's own, so that none outlasts the request's time.
     const bool waitsItself = fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK) == 0;
-    // One request for each connection, so that none waits idle on a thread.
+    // One request for each connection, so that none waits idle on a thread or holds up stopping.
     bool served = false, closed = false;
     if constexpr (std::is_same_v<Library, httplib::SSLServer>) {
         const std::unique_ptr<SSL, decltype(&SSL_free)> ssl{SSL_new(this->ssl_context()), SSL_free};

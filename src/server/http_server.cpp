@@ -108,8 +108,6 @@ httplib::Server::HandlerResponse refuseTwoLengths(const httplib::Request& reques
 HttpServer::HttpServer(const GameServer::Options& options, const Address& address, const ConnectionLimits& limits)
     : http(makeServer(address, limits)), game(options) {
     http->set_tcp_nodelay(true);
-    // An idle connection would hold its thread, and hold up stopping.
-    http->set_keep_alive_max_count(1);
     http->set_payload_max_length(LARGEST_BODY);
     http->set_pre_routing_handler(refuseTwoLengths);
     http->Post(fmt::format("{}/.{{1,100}}", BASE_PATH),
