@@ -1,7 +1,12 @@
 #include "server/http_server.h"
 #include "server/over_http.h"
+#include "server/raw_connection.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace qorva::server {
 namespace {
@@ -74,6 +79,48 @@ void BM_ServerOpens(benchmark::State& state, bool isCrowded) {
         GameServer{options};
 }
 
+/// A player asks one thing after another for 30 s while 40 connections each send a byte every 4 s, and open again
+/// when the server closes them. Reports how long the player waited for each answer.
+void BM_ServerBesideSlowSenders(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    constexpr int SLOW = 40;
+    constexpr auto TRICKLE = 4s, LENGTH = 30s;
+    constexpr auto BETWEEN_ASKS = 100ms;
+    const TestServer server;
+    const HttpServer http{server.options, {}};
+    HttpPlayer player{http.url()};
+    for ([[maybe_unused]] auto run : state) {
+        std::atomic<bool> over = false;
+        std::jthread senders{[&] {
+            std::vector<std::unique_ptr<SlowSender>> slow;
+            for (int i = 0; i < SLOW; ++i)
+                slow.push_back(std::make_unique<SlowSender>(http.url()));
+            for (auto next = std::chrono::steady_clock::now(); !over; std::this_thread::sleep_for(10ms)) {
+                if (std::chrono::steady_clock::now() < next)
+                    continue;
+                next += TRICKLE;
+                for (auto& sender : slow)
+                    if (!sender->trickle())
+                        sender = std::make_unique<SlowSender>(http.url());
+            }
+        }};
+        std::vector<double> waits;
+        for (const auto end = std::chrono::steady_clock::now() + LENGTH; std::chrono::steady_clock::now() < end;) {
+            const auto asked = std::chrono::steady_clock::now();
+            if (player.post("/user/v1/details").status != 401)
+                state.SkipWithError("A request went unanswered");
+            waits.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count());
+            std::this_thread::sleep_for(BETWEEN_ASKS);
+        }
+        over = true;
+        std::ranges::sort(waits);
+        state.counters["median_ms"] = waits[waits.size() / 2];
+        state.counters["slowest_ms"] = waits.back();
+        state.counters["asked"] = double(waits.size());
+    }
+}
+
 void inWallMilliseconds(benchmark::internal::Benchmark* bench) { bench->UseRealTime()->Unit(benchmark::kMillisecond); }
 
 BENCHMARK_CAPTURE(BM_Server, details, "/user/v1/details")->Apply(inWallMilliseconds);
@@ -84,6 +131,7 @@ BENCHMARK_CAPTURE(BM_Server, join, "/game/v1/joinTournament")->Apply(inWallMilli
 BENCHMARK(BM_ServerSaveScore)->Apply(inWallMilliseconds);
 BENCHMARK_CAPTURE(BM_ServerOpens, onePlayer, false)->Apply(inWallMilliseconds);
 BENCHMARK_CAPTURE(BM_ServerOpens, tenThousandPlayers, true)->Apply(inWallMilliseconds);
+BENCHMARK(BM_ServerBesideSlowSenders)->Iterations(1)->Apply(inWallMilliseconds);
 
 } // namespace
 } // namespace qorva::server

@@ -1,7 +1,7 @@
 #include "battle/playable_config.h"
 
 #include "battle/enemies/enemy_kinds.h"
-#include "core/records/tables.h"
+#include "core/records/tower_kinds.h"
 
 namespace qorva {
 namespace {
@@ -47,13 +47,13 @@ bool isPlayableTower(const TowerData& tower) {
         return true;
 
     const size_t levels = tower.cost.size();
-    const bool isFrost = tower.id == Towers::FROST_TOWER, isSurge = tower.id == Towers::SURGE_TOWER;
-    const size_t shortest =
-        std::min({tower.damage.size(), tower.radius.size(), tower.shotTimer.size(), tower.upgradeTime.size(),
-                  isFrost || isSurge ? tower.special1.size() : levels, isFrost ? tower.special2.size() : levels});
+    const TowerKind& kind = towerKind(tower.id);
+    const bool slows = kind.aura == TowerKind::Aura::SLOW;
+    const size_t shortest = std::min(
+        {tower.damage.size(), tower.radius.size(), tower.shotTimer.size(), tower.upgradeTime.size(),
+         kind.aura != TowerKind::Aura::NONE ? tower.special1.size() : levels, slows ? tower.special2.size() : levels});
     return within(double(levels), 1, MOST_LEVELS) && shortest >= levels && allWithin(tower.cost, 0, LARGEST_PRICE) &&
-           allWithin(tower.radius, 0, LARGEST_SIDE) &&
-           (tower.id > Towers::CANNON_TOWER || isSpeed(tower.projectileSpeed));
+           allWithin(tower.radius, 0, LARGEST_SIDE) && (!kind.fires || isSpeed(tower.projectileSpeed));
 }
 
 bool hasEachTowerOnce(const Config& config) {

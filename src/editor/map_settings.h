@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/player_map.h"
-#include "core/records/tables.h"
+#include "core/records/tower_kinds.h"
 
 #include <array>
 
@@ -21,9 +21,7 @@ struct MapSettings {
     bool useGameUpgrades = false;
     bool useRelicUpgrades = false;
     /// Both in the order they were chosen.
-    std::vector<int> availableTowers{Towers::PELLET_TOWER,  Towers::RAPID_TOWER, Towers::CANNON_TOWER,
-                                     Towers::SPIKE_TOWER,   Towers::FROST_TOWER, Towers::SURGE_TOWER,
-                                     Towers::TELEPORT_TOWER};
+    std::vector<int> availableTowers = playableTowers();
     std::vector<int> availableArcaneAbilities{Ability::BONUS_TIME, Ability::POINTS, Ability::GOLD,
                                               Ability::LIVES,      Ability::NUKE,   Ability::FREEZE_TIME};
 

@@ -1,10 +1,10 @@
 #include "server/http_server.h"
 
+#include "server/connections.h"
 #include "server/fields.h"
 #include "server/text.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 namespace qorva::server {
 namespace {
@@ -19,13 +19,14 @@ bool isLoopback(const std::string& host) {
     return host == "localhost" || host == "::1" || (numeric && host.starts_with("127."));
 }
 
-std::unique_ptr<httplib::Server> makeServer(const HttpServer::Address& address) {
+std::unique_ptr<httplib::Server> makeServer(const HttpServer::Address& address, const ConnectionLimits& limits) {
     if (address.certificate.empty()) {
         if (!isLoopback(address.host))
             throw std::runtime_error("Listening beyond this machine needs a certificate and its key.");
-        return std::make_unique<httplib::Server>();
+        return std::make_unique<BoundedServer<httplib::Server>>(limits);
     }
-    auto secure = std::make_unique<httplib::SSLServer>(address.certificate.c_str(), address.key.c_str());
+    auto secure =
+        std::make_unique<BoundedServer<httplib::SSLServer>>(limits, address.certificate.c_str(), address.key.c_str());
     if (!secure->is_valid())
         throw std::runtime_error("The certificate and its key cannot be read, or do not belong together.");
     return secure;
@@ -56,7 +57,9 @@ std::optional<FieldMap> readForm(const httplib::Request& request, const httplib:
     };
     size_t parts = 0;
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
+        // A repeated field is given its last value, as in a form that is not in parts.
         target = &fields[part.name];
+        target->clear();
         return ++parts <= MOST_FIELDS;
     };
     const bool complete = request.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
@@ -75,27 +78,38 @@ std::string bearerToken(const httplib::Request& request) {
     return header.starts_with(SCHEME) ? std::string{trimmed(header.substr(SCHEME.size()))} : "";
 }
 
-void serve(GameServer& game, const httplib::Request& request, httplib::Response& out,
-           const httplib::ContentReader& reader) {
-    std::optional<FieldMap> fields = readForm(request, reader);
-    const int fault = out.status == HTTP_TOO_LARGE ? HTTP_TOO_LARGE : HTTP_BAD_REQUEST;
-    const Response response =
-        fields ? game.answer({request.path.substr(BASE_PATH.size()), std::move(*fields), bearerToken(request)})
-               : failure(fault, fault, "The request is too large or cannot be read.");
+void send(const Response& response, httplib::Response& out) {
     out.status = response.status;
     out.set_content(response.body, "application/json");
     if (!response.newToken.empty())
         out.set_header("auth-token", response.newToken);
 }
 
+Response unreadable(int status) { return failure(status, status, "The request is too large or cannot be read."); }
+
+void serve(GameServer& game, const httplib::Request& request, httplib::Response& out,
+           const httplib::ContentReader& reader) {
+    std::optional<FieldMap> fields = readForm(request, reader);
+    send(fields ? game.answer({request.path.substr(BASE_PATH.size()), std::move(*fields), bearerToken(request)})
+                : unreadable(out.status == HTTP_TOO_LARGE ? HTTP_TOO_LARGE : HTTP_BAD_REQUEST),
+         out);
+}
+
+// Two lengths leave it open where the body ends, and the library would read by the first.
+httplib::Server::HandlerResponse refuseTwoLengths(const httplib::Request& request, httplib::Response& out) {
+    if (request.get_header_value_count("Content-Length") <= 1)
+        return httplib::Server::HandlerResponse::Unhandled;
+    send(unreadable(HTTP_BAD_REQUEST), out);
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 } // namespace
 
-HttpServer::HttpServer(const GameServer::Options& options, const Address& address)
-    : http(makeServer(address)), game(options) {
+HttpServer::HttpServer(const GameServer::Options& options, const Address& address, const ConnectionLimits& limits)
+    : http(makeServer(address, limits)), game(options) {
     http->set_tcp_nodelay(true);
-    // An idle connection would hold one of the few threads, and hold up stopping.
-    http->set_keep_alive_max_count(1);
     http->set_payload_max_length(LARGEST_BODY);
+    http->set_pre_routing_handler(refuseTwoLengths);
     http->Post(fmt::format("{}/.{{1,100}}", BASE_PATH),
                [this](const httplib::Request& request, httplib::Response& response,
                       const httplib::ContentReader& reader) { serve(game, request, response, reader); });

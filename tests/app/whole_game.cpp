@@ -1,12 +1,14 @@
 #include "app/whole_game.h"
 
 #include "app/game_scenes.h"
+#include "core/records/tower_kinds.h"
 #include "core/scenes.h"
 #include "core/server_comm.h"
 #include "editor/editor_config.h"
 #include "engine/platform/files.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/ranges.h>
 
 namespace qorva {
 namespace {
@@ -88,7 +90,7 @@ void WholeGame::createVeteran() {
                                          {"initialTime", "5"},
                                          {"initialSellTime", "1"},
                                          {"sellTimeIncrement", "0"},
-                                         {"towers", "0,1,2,3,4,5,7"},
+                                         {"towers", fmt::format("{}", fmt::join(playableTowers(), ","))},
                                          {"lives", "200"},
                                          {"allowSelling", "1"},
                                          {"arcaneShards", "1,2,3,4,5,6"},

@@ -1,6 +1,7 @@
 #include "art/kit.h"
 #include "art/models.h"
 #include "art/sounds.h"
+#include "core/records/tables.h"
 #include "engine/platform/files.h"
 
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ TEST(Icons, EveryOneDrawsSomething) {
 TEST(Models, StayWithinTheTriangleBudgetAndHaveAPlainerVersionOfTheSameSize) {
     const auto triangles = [](const MeshRef& mesh) { return mesh->data.indices.size() / 3; };
     std::vector<std::pair<std::string, MeshRef>> models;
-    for (int kind = 0; kind < 8; ++kind) {
+    for (int kind = 0; kind < Towers::COUNT; ++kind) {
         EXPECT_LE(triangles(towerModel(kind).base) + triangles(towerModel(kind).top), 400u) << "tower " << kind;
         models.emplace_back(fmt::format("tower {} base", kind), towerModel(kind).base);
         models.emplace_back(fmt::format("tower {} top", kind), towerModel(kind).top);

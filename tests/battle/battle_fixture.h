@@ -7,6 +7,7 @@
 #include "battle/map/map_manager.h"
 #include "battle/towers/tower_manager.h"
 #include "core/history_manager.h"
+#include "core/records/tower_kinds.h"
 #include "core/scenes.h"
 #include "support/test_game.h"
 
@@ -58,9 +59,9 @@ inline Config testConfig() {
                   .sellTimeIncrement = 0.5f,
                   .getTargetTimeInterval = 0.1f};
     setOpenMap(config, 16, 13);
-    for (const char* name : {"Pellet", "Rapid", "Cannon", "Spike", "Frost", "Surge", "Volcano", "Teleport"})
-        config.towers.push_back({.id = int(config.towers.size()),
-                                 .title = std::string(name) + " Tower",
+    for (const TowerKind& kind : TOWER_KINDS)
+        config.towers.push_back({.id = kind.id,
+                                 .title = fmt::format("{:c}{} Tower", std::toupper(kind.name[0]), kind.name.substr(1)),
                                  .desc = "Stands on four cells and does what its name says.",
                                  .cost = {10, 15, 30},
                                  .damage = {10, 20, 40},

@@ -51,7 +51,7 @@ TEST_F(MainManagerTest, AConfigurationThatCannotBePlayedIsRefusedAndCanBeAskedFo
         [](Config& c) { c.waves[1].enemyId = 12; },
         [](Config& c) { c.waves[1].speed = 0; },
         [](Config& c) { c.waves[1].numToSpawn = 0; },
-        [](Config& c) { c.towers[0].id = 8; },
+        [](Config& c) { c.towers[0].id = Towers::COUNT; },
         [](Config& c) { c.towers[0].id = 1; },
         [](Config& c) { c.towers[1].radius.pop_back(); },
         [](Config& c) { c.towers[2].projectileSpeed = 0; },

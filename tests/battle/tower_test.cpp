@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/hud/sidebar_game_stats.h"
+#include "battle/hud/tower_figures.h"
 
 #include <gmock/gmock.h>
 
@@ -221,10 +222,13 @@ TEST_F(TowerTest, ThePanelShowsEachKindsOwnFigures) {
         {"Damage Per Lava", "Lava Per Minute", "Current Lava", "Kills"},
         {"Charge Time", "30.0 seconds", "Creeps Teleported"}};
     config.towers[Towers::TELEPORT_TOWER].shotTimer = {30, 26, 22};
+    // 20 are left once one of each kind is built.
+    config.initialGold = Towers::COUNT * config.towers[0].cost[0] + 20;
     openBattle();
     for (int kind = 0; kind < Towers::COUNT; ++kind) {
-        dragTower(kind, 4 + 2 * (kind % 4), 8 + 2 * (kind / 4));
+        dragTower(kind, 4 + 2 * (kind % 5), 8 + 2 * (kind / 5));
         EXPECT_THAT(texts(), testing::IsSupersetOf(expected[kind]));
+        EXPECT_LE(towerFigures(*battle->towerManager->towers().back()).size(), MOST_TOWER_FIGURES) << kind;
         EXPECT_THAT(illegibleTexts(), IsEmpty());
         EXPECT_THAT(crowdedFigures(), IsEmpty());
     }

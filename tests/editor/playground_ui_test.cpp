@@ -1,6 +1,8 @@
+#include "core/records/tower_kinds.h"
 #include "editor/editor_fixture.h"
 #include "editor/settings_panel.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace qorva {
@@ -148,7 +150,7 @@ TEST_F(EditorTest, ANewMapNeedsANameAndIsSentTopRowFirstWithItsSpawnsInOrder) {
     EXPECT_THAT((std::array{at(12, 10), at(10, 20), at(20, 12), at(9, 22), at(8, 22)}),
                 ElementsAre("10", "11", "3", "0", "1"));
     EXPECT_THAT((std::array{sent("mapId"), sent("towers"), sent("isValidMap")}),
-                ElementsAre("-1", "0,1,2,3,4,5,7", "1"));
+                ElementsAre("-1", fmt::format("{}", fmt::join(playableTowers(), ",")), "1"));
 
     tap("Test");
     waitUntil("the test", [&] { return server.count("getPlaygroundGameDetails") == 1; });

@@ -151,7 +151,7 @@ TEST_F(RelicsTest, AFailedDealChangesNothingAndLetsTheScreenClose) {
 
 TEST_F(RelicsTest, RelicsThatDoNotFitFailTheLoadAndLeadHome) {
     for (const UserRelicData& odd : {relic(1, 0, 0), relic(1, 16, 0), relic(1, 1, 8), relic(1, 1, -1),
-                                     relic(1, 1, 0, 8, 0), relic(1, 1, 0, 0, 6)}) {
+                                     relic(1, 1, 0, Towers::COUNT, 0), relic(1, 1, 0, 0, 6)}) {
         collection.userRelicData = {odd};
         openScreen("Relics");
         EXPECT_FALSE(spinning());

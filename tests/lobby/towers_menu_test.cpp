@@ -51,9 +51,10 @@ TEST_F(TowersMenuTest, DuplicatesCountHalfAndPowerUpsOnlyWhereTheyApply) {
 
 TEST_F(TowersMenuTest, BrowsingWrapsAndSkipsPlaceholders) {
     account.tutorialStatus[TutorialStep::TOWER_TUTORIAL] = 0;
-    for (const size_t placeholder : {0u, 2u, 7u})
+    constexpr size_t LAST = Towers::COUNT - 1;
+    for (const size_t placeholder : {size_t{0}, size_t{2}, LAST})
         collection.towerDetails[placeholder] = {.id = -1};
-    collection.towerExperience[6] = 30;
+    collection.towerExperience[LAST - 1] = 30;
     openScreen("Towers");
     EXPECT_THAT(guide->steps, ElementsAre(TutorialStep::TOWER_EXPLAIN_1));
     EXPECT_EQ(textOf("TowerName"), "Tower 1");
@@ -61,7 +62,7 @@ TEST_F(TowersMenuTest, BrowsingWrapsAndSkipsPlaceholders) {
     EXPECT_EQ(textOf("TowerName"), "Tower 3");
     tap("#PrevTower");
     tap("#PrevTower");
-    EXPECT_EQ(textOf("TowerName"), "Tower 6");
+    EXPECT_EQ(textOf("TowerName"), fmt::format("Tower {}", LAST - 1));
 
     EXPECT_EQ(textOf("UpgradeCost"), "-");
     tap("MAX LEVEL");
@@ -72,7 +73,7 @@ TEST_F(TowersMenuTest, TowersThatDoNotFitFailTheLoadAndLeadHome) {
     const AllTowerAndRelicData sound = collection;
     const std::function<void()> faults[] = {
         [&] { collection.status = "Error"; },
-        [&] { collection.towerDetails.assign(8, {.id = -1}); },
+        [&] { collection.towerDetails.assign(Towers::COUNT, {.id = -1}); },
         [&] { collection.towerDetails[3].id = 9; },
         [&] { collection.towerDetails[3].expToLevel.clear(); },
         [&] { collection.towerDetails[3].goldCostPerExp.pop_back(); },
@@ -102,7 +103,9 @@ TEST_F(TowersMenuTest, BuyingALevelFillsTheBarAndOpensASlot) {
     tap("#UpgradeButton");
     EXPECT_TRUE(sees("Would you like to upgrade your Tower 0 from level 1 to 2?"));
 
-    server.answer("upgradeTower", UpgradeTowerResponse{{}, 30, 4, 10, {10, 0, 0, 0, 0, 0, 0, 0}});
+    std::vector<int> experience(Towers::COUNT);
+    experience[0] = 10;
+    server.answer("upgradeTower", UpgradeTowerResponse{{}, 30, 4, 10, experience});
     tap("#Confirm");
     EXPECT_EQ(server.last("upgradeTower")["costToUpgrade"], "30");
     see("7 / 10");

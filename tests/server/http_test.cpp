@@ -1,8 +1,14 @@
 #include "server/http_server.h"
 #include "server/over_http.h"
+#include "server/raw_connection.h"
 #include "server/server_test.h"
 
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
 #include <fstream>
+#include <thread>
 
 namespace qorva::server {
 namespace {
@@ -37,6 +43,134 @@ TEST_F(ServerOverHttp, FormsOfEveryShapeArrive) {
         413);
     EXPECT_EQ(db.number("SELECT count(*) FROM client_log"), 1);
     EXPECT_EQ(player.post("/admin/giveGold").status, 404);
+}
+
+TEST_F(ServerOverHttp, ARepeatedFieldKeepsItsLastValue) {
+    player.createAccount("Ann");
+    const Form repeated{{"messageId", "7"}, {"message", "first"}, {"message", "last"}, {"data", ""}};
+    for (const bool inParts : {false, true}) {
+        Form form = repeated;
+        if (inParts)
+            form.push_back({"picture", "\x89PNG", true});
+        ASSERT_TRUE(readReply<Reply>(player.await(player.send("/admin/logMessage", form)).body).succeeded());
+        EXPECT_EQ(db.find<std::string>("SELECT message FROM client_log ORDER BY id DESC"), "last") << inParts;
+    }
+}
+
+TEST_F(ServerOverHttp, TwoLengthsAreRefused) {
+    player.createAccount("Ann");
+    const std::string form = "messageId=7&message=hello&data=";
+    const std::string length = std::to_string(form.size());
+    const auto send = [&](const std::string& lengths) {
+        RawConnection connection{http.url()};
+        connection.send(fmt::format("POST /prod/admin/logMessage HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer "
+                                    "{}\r\nContent-Type: application/x-www-form-urlencoded\r\n{}\r\n{}",
+                                    player.token, lengths, form));
+        EXPECT_TRUE(connection.ended(5s));
+        return connection.heard.substr(0, connection.heard.find("\r\n"));
+    };
+    EXPECT_EQ(send(fmt::format("Content-Length: {}\r\n", length)), "HTTP/1.1 200 OK");
+    EXPECT_EQ(send(fmt::format("Content-Length: {0}\r\nContent-Length: {0}\r\n", length)), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(send(fmt::format("Content-Length: {}\r\nContent-Length: 9\r\n", length)), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(db.number("SELECT count(*) FROM client_log"), 1);
+}
+
+// Often enough that no wait for the next byte runs out.
+constexpr auto TRICKLE = 1s;
+
+TEST_F(ServerOverHttp, SlowSendersHoldUpNoOneElse) {
+    // More than one for each core, which was as many connections as were served at once.
+    const size_t slowOnes = std::thread::hardware_concurrency() + 16;
+    std::vector<std::unique_ptr<SlowSender>> slow;
+    for (size_t i = 0; i < slowOnes; ++i)
+        slow.push_back(std::make_unique<SlowSender>(http.url()));
+
+    const PendingResponse normal = player.sendFields("/user/v1/details", {});
+    auto lastByte = std::chrono::steady_clock::now() - TRICKLE;
+    for (const auto giveUp = lastByte + 5s; !normal->has_value() && std::chrono::steady_clock::now() < giveUp;) {
+        if (std::chrono::steady_clock::now() - lastByte >= TRICKLE) {
+            lastByte = std::chrono::steady_clock::now();
+            for (const auto& sender : slow)
+                EXPECT_TRUE(sender->trickle());
+        }
+        player.transport->poll();
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(normal->has_value());
+    EXPECT_EQ((*normal)->status, 401);
+}
+
+TEST_F(ServerOverHttp, ARequestMustArriveWithinItsTime) {
+    const HttpServer bounded{options, {}, {.arrival = 1s}};
+    SlowSender trickling{bounded.url()};
+    const auto start = std::chrono::steady_clock::now();
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() - start < 5s) {
+        ended = !trickling.trickle();
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+
+    RawConnection prompt{bounded.url()};
+    prompt.send("POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(prompt.ended(5s));
+    EXPECT_THAT(prompt.heard, testing::StartsWith("HTTP/1.1 401"));
+}
+
+/// A certificate for 127.0.0.1 that nobody vouches for, and its key, as files in `folder`.
+std::pair<std::filesystem::path, std::filesystem::path> writeCertificate(const std::filesystem::path& folder) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const std::pair files{folder / "server.pem", folder / "server.key"};
+    const auto write = [](const std::filesystem::path& file, const auto& writeTo) {
+        const std::unique_ptr<FILE, decltype(&fclose)> out{fopen(file.c_str(), "w"), fclose};
+        ASSERT_TRUE(out && writeTo(out.get()) == 1) << file;
+    };
+    write(files.first, [&](FILE* out) { return PEM_write_X509(out, certificate.get()); });
+    write(files.second,
+          [&](FILE* out) { return PEM_write_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    return files;
+}
+
+TEST_F(ServerOverHttp, OverTlsTooTheHandshakeCountsAsPartOfTheRequest) {
+    const auto [certificate, key] = writeCertificate(folder.path);
+    const HttpServer secure{options, {"127.0.0.1", 0, certificate, key}, {.arrival = 1s}};
+    RawConnection trickling{secure.url()};
+    // The start of a handshake record of 16 KB, whose body then comes a byte at a time.
+    trickling.send(std::string_view{"\x16\x03\x01\x40\x00", 5});
+    const auto start = std::chrono::steady_clock::now();
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() - start < 5s) {
+        trickling.send("x");
+        ended = trickling.ended(100ms);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+
+    // A request of some size still arrives whole.
+    httplib::SSLClient client{"127.0.0.1", std::stoi(secure.url().substr(secure.url().rfind(':') + 1))};
+    client.enable_server_certificate_verification(false);
+    const httplib::Result account = client.Post(
+        "/prod/user/v1/createAccount", httplib::Params{{"username", "Ann"}, {"deviceId", "phone"}, {"guid", "Ann"}});
+    ASSERT_TRUE(account);
+    ASSERT_EQ(account->status, 200);
+    const std::string picture = "\x89PNG\r\n\x1a\n" + std::string(300'000, '\0') + "end";
+    const httplib::Result saved = client.Post(
+        "/prod/game/v1/saveScreenShots", {{"Authorization", "Bearer " + account->get_header_value("auth-token")}},
+        httplib::MultipartFormDataItems{{"imageData0", picture, "shot.png", "image/png"}});
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(readReply<Reply>(saved->body).succeeded()) << saved->body;
+    EXPECT_EQ(db.number("SELECT sum(length(png)) FROM screenshots"), std::ssize(picture));
 }
 
 TEST_F(ServerOverHttp, RacingRequestsSpendGemsOnce) {

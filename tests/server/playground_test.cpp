@@ -61,7 +61,7 @@ TEST_F(Playground, ASavedMapIsPlayedAsItWasDrawn) {
     EXPECT_THAT(config.arcaneShards,
                 ElementsAre(testing::Field(&ArcaneShards::id, 2), testing::Field(&ArcaneShards::id, 6)));
     EXPECT_EQ(test.gameUpgrades.at(PowerUp::STARTING_SHARDS), 30);
-    EXPECT_EQ(parseRelicRows(test.relicUpgrades), std::vector(8, std::vector<float>(9)));
+    EXPECT_EQ(parseRelicRows(test.relicUpgrades), std::vector(Towers::COUNT, std::vector<float>(9)));
 
     save({{"mapId", id}, {"useGameUpgrades", 1}, {"useRelicUpgrades", 1}});
     test = ann.ask<TournDetailsResponse>(TEST_PLAY, {{"mapId", id}});

@@ -30,7 +30,7 @@ TEST_F(RelicsAndShop, DuplicatesOnATowerCountHalfAsMuchEach) {
 
     const auto entry = ann.ask<JoinTournamentResponse>("/game/v1/joinTournament", {{"tournId", 1}});
     const std::vector<float>& values = content.relics[RelicType::CRIT_CHANCE].upgradeValues;
-    std::vector expected(8, std::vector<float>(9));
+    std::vector expected(Towers::COUNT, std::vector<float>(9));
     expected[Towers::RAPID_TOWER][RelicType::CRIT_CHANCE] = values[4] + values[4] / 2 + values[2] / 4;
     EXPECT_EQ(parseRelicRows(entry.relicUpgrades), expected);
     EXPECT_THAT(entry.gameUpgrades, SizeIs(14));

@@ -80,7 +80,10 @@ TEST_F(Tournaments, ABattleIsPaidForAndCountedOnceHoweverOftenItIsPosted) {
     EXPECT_EQ(ann.details().gems, 7 - content.battle.continueLivesGemCost);
     EXPECT_EQ(ann.stats().totalGamesPlayed, 1);
     EXPECT_EQ(ann.stats().shotsFired, 150);
-    EXPECT_THAT(ann.belongings().towerExperience, ElementsAre(3, 1, 0, 0, 0, 0, 0, 0));
+    std::vector<int> experience(Towers::COUNT);
+    experience[Towers::PELLET_TOWER] = 3;
+    experience[Towers::RAPID_TOWER] = 1;
+    EXPECT_EQ(ann.belongings().towerExperience, experience);
 
     const TestForm second = ann.play(golden, 200), third = ann.play(golden, 300);
     EXPECT_THAT(ann.refusal("/game/v1/buyLivesWithGems", {{"tournId", golden}}), HasSubstr("enough gems"));
@@ -152,7 +155,10 @@ TEST_F(Tournaments, ABadScoreIsRefusedAndChangesNothing) {
         for (const char* bad : {"-1", "1x", "1.5", "99999999999"})
             EXPECT_NE(ann.refusal(SAVE_SCORE, with(good, {{field, bad}})), "") << field << " = " << bad;
     }
-    for (const char* log : {"b|0.0|8,", "b|0.0,", "k|1.0|200|0,", "k|nan|0|0,", "u|1.0|0|5,", "?|1.0,", ",,"})
+    // The first builds a kind that does not exist.
+    const std::string badLogs[] = {
+        fmt::format("b|0.0|{},", Towers::COUNT), "b|0.0,", "k|1.0|200|0,", "k|nan|0|0,", "u|1.0|0|5,", "?|1.0,", ",,"};
+    for (const std::string& log : badLogs)
         EXPECT_THAT(ann.refusal(SAVE_SCORE, with(good, {{"actions", log}})), HasSubstr("log")) << log;
     EXPECT_THAT(ann.refusal(SAVE_SCORE, with(good, {{"actions", std::string(2 << 20, 'k')}})), HasSubstr("too long"));
 

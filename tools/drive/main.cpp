@@ -134,7 +134,8 @@ int main(int argc, char** argv) try {
     CLI::App commandLine{"Plays Qorva off screen, by commands from standard input:\n"
                          "  see TEXT | tap TARGET | press TARGET | move TARGET | release | type TEXT | wait SECONDS | "
                          "texts | shot FILE | away HOURS | play SCRIPT\n"
-                         "A TARGET is a visible text, #objectName, @x,y or cell:col,row.",
+                         "A TARGET is a visible text, #objectName, @x,y on the screen (in its units, with y counted "
+                         "up from the bottom edge) or cell:col,row on the map.",
                          "qorva-drive"};
     commandLine.add_option("--api-url", apiUrl, "Play on this server instead of the built-in one")->type_name("URL");
     commandLine.add_option("--data-dir", dataFolder, "Keep the saved game here instead of throwing it away")

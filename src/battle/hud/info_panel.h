@@ -55,7 +55,7 @@ private:
     Image* mainImage = nullptr;
     Text *titleText = nullptr, *subTitleText = nullptr, *descriptionText = nullptr;
     Widget *figureRows = nullptr, *actions = nullptr;
-    std::array<Row, 4> rows;
+    std::array<Row, MOST_TOWER_FIGURES> rows;
     Text *upgradeButtonValueText = nullptr, *sellButtonValueText = nullptr, *upgradeSellBarValueText = nullptr;
     ProgressBar* upgradeSellSlider = nullptr;
     Button* cancelSellButton = nullptr;

@@ -3,6 +3,7 @@
 #include "battle/numbers.h"
 #include "battle/towers/teleport_tower.h"
 #include "core/data_manager.h"
+#include "core/records/tower_kinds.h"
 
 namespace qorva {
 namespace {
@@ -59,7 +60,7 @@ std::vector<TowerFigure> towerFigures(const Tower& tower) {
         figures.push_back({"Current Lava", std::to_string(tower.lavaCount), ATTACK_DAMAGE});
     if (tower.towerType == Towers::TELEPORT_TOWER)
         figures.push_back({"Creeps Teleported", std::to_string(tower.creepsTeleported), KILLS});
-    else if (tower.towerType != Towers::FROST_TOWER && tower.towerType != Towers::SURGE_TOWER)
+    else if (towerKind(tower.towerType).aura == TowerKind::Aura::NONE)
         figures.push_back({"Kills", std::to_string(tower.kills), KILLS});
     return figures;
 }

@@ -8,6 +8,9 @@ class Tower;
 
 enum class InfoPanelIcons { ATTACK_DAMAGE, RADIUS, SHOTS_PER_MINUTE, SLOW, POWER, KILLS };
 
+/// The rows of the tower's panel, which no kind may show more figures than.
+inline constexpr size_t MOST_TOWER_FIGURES = 4;
+
 /// One row of the tower's panel.
 struct TowerFigure {
     const char* label;

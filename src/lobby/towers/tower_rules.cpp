@@ -1,6 +1,7 @@
 #include "lobby/towers/tower_rules.h"
 
 #include "core/data_manager.h"
+#include "core/records/tower_kinds.h"
 
 namespace qorva {
 namespace {
@@ -12,7 +13,7 @@ bool towerFits(const TowerDetails& tower) {
 }
 
 std::optional<int> powerUpFor(int tower, int relicType) {
-    const bool attacks = tower != Towers::FROST_TOWER && tower != Towers::SURGE_TOWER;
+    const bool attacks = towerKind(tower).aura == TowerKind::Aura::NONE;
     if (relicType == RelicType::ATTACK_DAMAGE && attacks && tower != Towers::TELEPORT_TOWER)
         return PowerUp::DAMAGE;
     if (relicType == RelicType::ATTACK_SPEED && attacks)

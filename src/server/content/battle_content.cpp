@@ -12,22 +12,23 @@ template <class Number> std::vector<Number> byLevel(const Section& tower, const 
     return tower.list<Number>(key, TOWER_LEVELS, min);
 }
 
-/// The frost and surge towers, which never fire.
+/// The towers that slow or boost what is around them, which never fire.
 void readAura(const Section& section, TowerData& tower) {
-    const bool frost = tower.id == Towers::FROST_TOWER;
-    const std::vector<int> percents = section.list(frost ? "slow_percent" : "boost_percent", TOWER_LEVELS, 1, 99);
+    const bool slows = towerKind(tower.id).aura == TowerKind::Aura::SLOW;
+    const std::vector<int> percents = section.list(slows ? "slow_percent" : "boost_percent", TOWER_LEVELS, 1, 99);
     for (size_t level = 0; level < percents.size(); ++level) {
         tower.special1[level] = float(percents[level]) / 100;
         tower.special2[level] = fmt::format("{}%", percents[level]);
     }
     // The info panel shows a surge tower's damage as its boost.
-    if (!frost)
+    if (!slows)
         tower.damage = percents;
 }
 
 TowerData readTower(const Section& section) {
     TowerData tower{.id = section.nameAmong(TOWER_NAMES), .title = section.text("title")};
-    section.require(tower.id != Towers::VOLCANO_TOWER, "", "the volcano tower cannot be played yet");
+    const TowerKind& kind = towerKind(tower.id);
+    section.require(kind.playable, "", fmt::format("the {} tower cannot be played yet", kind.name));
     tower.desc = section.text("summary");
     tower.cost = byLevel(section, "cost", 1);
     tower.radius = section.list("radius", TOWER_LEVELS, 1, 10);
@@ -39,13 +40,13 @@ TowerData readTower(const Section& section) {
     tower.special1.resize(TOWER_LEVELS);
     tower.special2.resize(TOWER_LEVELS);
 
-    if (tower.id == Towers::FROST_TOWER || tower.id == Towers::SURGE_TOWER)
+    if (kind.aura != TowerKind::Aura::NONE)
         readAura(section, tower);
     else
         tower.shotTimer = byLevel(section, "reload_seconds", 0.05f);
-    if (tower.id <= Towers::SPIKE_TOWER)
+    if (kind.damages)
         tower.damage = byLevel(section, "damage", 1);
-    if (tower.id <= Towers::CANNON_TOWER)
+    if (kind.fires)
         tower.projectileSpeed = section.fraction("shot_speed", 6);
     return tower;
 }
@@ -89,7 +90,7 @@ void readBattle(const ContentFile& file, Content& content) {
 
 void readTowers(const ContentFile& file, Content& content) {
     content.towerDetails.assign(Towers::COUNT, {.id = Towers::NONE});
-    for (const Section& section : file.all("tower", Towers::COUNT - 1)) {
+    for (const Section& section : file.all("tower", playableTowers().size())) {
         const TowerData& tower = content.battle.towers.emplace_back(readTower(section));
         content.towerDetails[size_t(tower.id)] = readTowerDetails(section, tower);
     }

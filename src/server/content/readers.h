@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/tower_kinds.h"
 #include "server/content/content.h"
 #include "server/content/content_file.h"
 
@@ -7,8 +8,12 @@
 namespace qorva::server {
 
 /// How the files name the towers, by kind.
-inline const std::vector<std::string> TOWER_NAMES{"pellet", "rapid", "cannon",  "spike",
-                                                  "frost",  "surge", "volcano", "teleport"};
+inline const std::vector<std::string> TOWER_NAMES = [] {
+    std::vector<std::string> names;
+    for (const TowerKind& kind : TOWER_KINDS)
+        names.emplace_back(kind.name);
+    return names;
+}();
 
 /// The drawn maps by name, each with the usual rules.
 using Islands = std::map<std::string, Scenario>;
