@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 // How often a wait for a slow sender looks whether the server is stopping.
 constexpr auto STOP_CHECK = std::chrono::milliseconds{100};
+// What a request may bring besides its body. The library keeps a header line however long, so without a bound a
+// sender could fill the memory within the request's time.
+constexpr size_t MOST_BESIDES_BODY = 64 << 10;
 
 void addressOf(int socket, bool peer, std::string& ip, int& port) {
     sockaddr_storage address{};
@@ -126,8 +129,10 @@ public:
         Clock::duration eachRead, eachWrite;
     };
 
-    ArrivalStream(socket_t socket, Channel& channel, const Times& times, const std::atomic<socket_t>& listening)
-        : sock(socket), channel(channel), times(times), listening(listening) {}
+    /// Of the request, at most `most` bytes are read.
+    ArrivalStream(socket_t socket, Channel& channel, const Times& times, size_t most,
+                  const std::atomic<socket_t>& listening)
+        : sock(socket), channel(channel), times(times), left(most), listening(listening) {}
 
     /// A secure connection's handshake counts as part of the request.
     bool open() {
@@ -144,12 +149,15 @@ public:
 
     ssize_t read(char* destination, size_t size) override {
         if (unread() == 0) {
+            if (left == 0)
+                return -1;
             ssize_t received = 0;
-            while ((received = channel.receive(buffer.data(), buffer.size())) < 0)
+            while ((received = channel.receive(buffer.data(), std::min(buffer.size(), left))) < 0)
                 if (received == Channel::FAILED || !ready(received, readBy(), true))
                     return -1;
             start = 0;
             end = size_t(received);
+            left -= end;
         }
         const size_t taken = std::min(size, unread());
         std::copy_n(buffer.data() + start, taken, destination);
@@ -193,6 +201,7 @@ private:
     socket_t sock;
     Channel& channel;
     Times times;
+    size_t left;
     const std::atomic<socket_t>& listening;
     std::array<char, 4096> buffer{};
     size_t start = 0, end = 0;
@@ -249,6 +258,7 @@ template <class Library> bool BoundedServer<Library>::process_and_close_socket(s
     const ArrivalStream::Times times{Clock::now() + limits.arrival,
                                      seconds(this->read_timeout_sec_, this->read_timeout_usec_),
                                      seconds(this->write_timeout_sec_, this->write_timeout_usec_)};
+    const size_t most = this->payload_max_length_ + MOST_BESIDES_BODY;
     // Every wait is the stream's own, so that none outlasts the request's time.
     const bool waitsItself = fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK) == 0;
     // One request for each connection, so that none waits idle on a thread or holds up stopping.
@@ -257,7 +267,7 @@ template <class Library> bool BoundedServer<Library>::process_and_close_socket(s
         const std::unique_ptr<SSL, decltype(&SSL_free)> ssl{SSL_new(this->ssl_context()), SSL_free};
         if (ssl && SSL_set_fd(ssl.get(), sock) == 1) {
             SecureChannel channel{ssl.get()};
-            ArrivalStream stream{sock, channel, times, this->svr_sock_};
+            ArrivalStream stream{sock, channel, times, most, this->svr_sock_};
             served = waitsItself && stream.open() &&
                      this->process_request(stream, true, closed,
                                            [&](httplib::Request& request) { request.ssl = ssl.get(); });
@@ -266,7 +276,7 @@ template <class Library> bool BoundedServer<Library>::process_and_close_socket(s
         }
     } else {
         PlainChannel channel{sock};
-        ArrivalStream stream{sock, channel, times, this->svr_sock_};
+        ArrivalStream stream{sock, channel, times, most, this->svr_sock_};
         served = waitsItself && this->process_request(stream, true, closed, nullptr);
     }
     ::shutdown(sock, SHUT_RDWR);

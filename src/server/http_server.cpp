@@ -95,9 +95,13 @@ void serve(GameServer& game, const httplib::Request& request, httplib::Response&
          out);
 }
 
-// Two lengths leave it open where the body ends, and the library would read by the first.
-httplib::Server::HandlerResponse refuseTwoLengths(const httplib::Request& request, httplib::Response& out) {
-    if (request.get_header_value_count("Content-Length") <= 1)
+// Two lengths, or one that is not a plain number ("12, 40", "12abc"), leave it open where the body ends, and the
+// library would read by the first number it finds.
+httplib::Server::HandlerResponse refuseUnclearLengths(const httplib::Request& request, httplib::Response& out) {
+    const size_t lengths = request.get_header_value_count("Content-Length");
+    const std::string length = request.get_header_value("Content-Length");
+    if (lengths == 0 ||
+        (lengths == 1 && !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })))
         return httplib::Server::HandlerResponse::Unhandled;
     send(unreadable(HTTP_BAD_REQUEST), out);
     return httplib::Server::HandlerResponse::Handled;
@@ -109,7 +113,7 @@ HttpServer::HttpServer(const GameServer::Options& options, const Address& addres
     : http(makeServer(address, limits)), game(options) {
     http->set_tcp_nodelay(true);
     http->set_payload_max_length(LARGEST_BODY);
-    http->set_pre_routing_handler(refuseTwoLengths);
+    http->set_pre_routing_handler(refuseUnclearLengths);
     http->Post(fmt::format("{}/.{{1,100}}", BASE_PATH),
                [this](const httplib::Request& request, httplib::Response& response,
                       const httplib::ContentReader& reader) { serve(game, request, response, reader); });

@@ -72,6 +72,12 @@ TEST_F(ServerOverHttp, TwoLengthsAreRefused) {
     EXPECT_EQ(send(fmt::format("Content-Length: {}\r\n", length)), "HTTP/1.1 200 OK");
     EXPECT_EQ(send(fmt::format("Content-Length: {0}\r\nContent-Length: {0}\r\n", length)), "HTTP/1.1 400 Bad Request");
     EXPECT_EQ(send(fmt::format("Content-Length: {}\r\nContent-Length: 9\r\n", length)), "HTTP/1.1 400 Bad Request");
+    // Whatever the case, and two in one, or one that is not a plain number.
+    for (const std::string& lengths :
+         {fmt::format("content-length: {0}\r\nCONTENT-LENGTH: {0}\r\n", length),
+          fmt::format("Content-Length: {}, 9\r\n", length), fmt::format("Content-Length: {}abc\r\n", length),
+          fmt::format("Content-Length: +{}\r\n", length)})
+        EXPECT_EQ(send(lengths), "HTTP/1.1 400 Bad Request") << lengths;
     EXPECT_EQ(db.number("SELECT count(*) FROM client_log"), 1);
 }
 
@@ -116,6 +122,20 @@ TEST_F(ServerOverHttp, ARequestMustArriveWithinItsTime) {
     prompt.send("POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
     EXPECT_TRUE(prompt.ended(5s));
     EXPECT_THAT(prompt.heard, testing::StartsWith("HTTP/1.1 401"));
+}
+
+TEST_F(ServerOverHttp, AHeaderHasNoRoomToFillTheMemory) {
+    // As much as the largest body, and more, in one header line, which the server would otherwise keep whole until
+    // the request's time ran out.
+    RawConnection huge{http.url()};
+    huge.send("POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nX-Padding: ");
+    huge.send(std::string(HttpServer::LARGEST_BODY + (1 << 20), 'x'));
+    EXPECT_TRUE(huge.ended(5s));
+
+    RawConnection next{http.url()};
+    next.send("POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(next.ended(5s));
+    EXPECT_THAT(next.heard, testing::StartsWith("HTTP/1.1 401"));
 }
 
 /// A certificate for 127.0.0.1 that nobody vouches for, and its key, as files in `folder`.
