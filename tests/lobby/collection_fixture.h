@@ -6,8 +6,8 @@
 
 namespace qorva {
 
-/// The lobby with eight towers, eight relic types and a shop. A relic's bonus is twice its level, and it sells for ten
-/// times its level.
+/// The lobby with every tower kind, every relic type and a shop. A relic's bonus is twice its level, and it sells for
+/// ten times its level.
 struct CollectionFixture : LobbyFixture {
     AllTowerAndRelicData collection;
     AllShopData offer;
