@@ -37,6 +37,7 @@ Arcade& Arcade::build(MainLobby& lobby) {
     Widget& zoneView = *(arcade.zoneView = &page.body.addWidget("ZoneView", Place::fill()));
     arcade.zoneScroller =
         &kit::list(zoneView, "Zones", Place::fill({-MARGIN, 0, -MARGIN, FOOTER_HEIGHT + 6}), Layout::Kind::Row, 28);
+    arcade.zoneScroller->centresShortContent = true;
     Widget& cards = arcade.zoneScroller->content();
     cards.get<Layout>()->rules.padding = {MARGIN, 0};
     arcade.zones.create("Zone", 0, [&]() -> ArcadeZone& { return ArcadeZone::build(cards, arcade); });

@@ -36,7 +36,7 @@ struct LobbyFixture : testing::Test, TestGame {
     /// Adds to the scene before its first frame.
     std::function<void(MainLobby&)> plugIn = [](MainLobby&) {};
 
-    LobbyFixture() { dataStore().authToken = "token"; }
+    explicit LobbyFixture(const Screen& shape = {}) : TestGame(shape) { dataStore().authToken = "token"; }
 
     /// A time on the wire, so long from now.
     std::string wireTime(std::chrono::seconds fromNow = {}) const { return formatWireTime(device.time + fromNow); }

@@ -118,6 +118,12 @@ TEST_F(TournamentsTest, ThePageShowsRulesAndScoresAndAScoreLeadsToItsPlayerAndBa
     EXPECT_TRUE(object("LeaderBoardPos3").find("Highlight")->isActive());
     EXPECT_FALSE(object("LeaderBoardPos0").find("Highlight")->isActive());
     EXPECT_THAT(illegibleTexts(), IsEmpty());
+    const Rect prizesTitle = object("PrizeToolTip").asWidget()->screenRect();
+    for (const auto& prize : object("LeaderBoardPos0").find("Prizes")->children())
+        if (prize->isActive()) {
+            EXPECT_GE(prize->asWidget()->screenRect().min.x, prizesTitle.min.x) << prize->name;
+            EXPECT_LE(prize->asWidget()->screenRect().max.x, prizesTitle.max.x) << prize->name;
+        }
 
     tap("#LeaderBoardPos1");
     EXPECT_EQ(server.last("getGameUpgrades")["userId"], "8");
