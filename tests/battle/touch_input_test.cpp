@@ -111,6 +111,7 @@ TEST_F(TouchInputTest, TapsSelectAndDeselectButNotThroughAPanelOrAMenu) {
     EXPECT_TRUE(sees("Cannon Tower"));
     EXPECT_EQ(cameraPosition(), view);
 
+    EXPECT_TRUE(fitsAFinger(&object("HideStats")));
     tap("#HideStats");
     wait(0.6f);
     EXPECT_FALSE(sees("Shots Fired"));

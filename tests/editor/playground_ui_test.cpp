@@ -226,6 +226,8 @@ TEST_F(EditorTest, SettingsStepRepeatStopAtTheirBoundsAndAreSaved) {
     openCorridor();
     const MapSettings& settings = component<SettingsPanel>().settings;
     tap("Settings");
+    for (const char* box : {"UseGameUpgrades", "UseRelicUpgrades"})
+        EXPECT_TRUE(fitsAFinger(object(box).find("Box"))) << box;
     tap("#decInitialGold");
     tap("#incMapDifficulty");
     EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 0);

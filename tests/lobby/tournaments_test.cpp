@@ -118,6 +118,7 @@ TEST_F(TournamentsTest, ThePageShowsRulesAndScoresAndAScoreLeadsToItsPlayerAndBa
     EXPECT_TRUE(object("LeaderBoardPos3").find("Highlight")->isActive());
     EXPECT_FALSE(object("LeaderBoardPos0").find("Highlight")->isActive());
     EXPECT_THAT(illegibleTexts(), IsEmpty());
+    EXPECT_TRUE(fitsAFinger(object("PrizeToolTip").find("Icon")));
     const Rect prizesTitle = object("PrizeToolTip").asWidget()->screenRect();
     for (const auto& prize : object("LeaderBoardPos0").find("Prizes")->children())
         if (prize->isActive()) {
@@ -179,6 +180,7 @@ TEST_F(TournamentsTest, TheLastHourWarnsUntilUnderstoodAndAFailedJoinBringsTheMu
     tap("Cancel");
     EXPECT_EQ(server.count("joinTournament"), 0);
     tap("Join");
+    EXPECT_TRUE(fitsAFinger(object("IUnderstandToggle").find("Box")));
     tap("#IUnderstandToggle");
     tap("Let's Play");
     see("Not today");

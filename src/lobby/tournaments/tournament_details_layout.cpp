@@ -64,7 +64,7 @@ void TournamentDetails::buildScores(Widget& panel) {
     Widget& prizes = kit::row(titles, "PrizeToolTip", Place::right(PRIZES), 4);
     kit::tappable(prizes, handler(&TournamentDetails::onPrizeToolTip));
     kit::label(prizes, "Label", Place::sized({110, SMALLEST_TARGET}), "Prizes", COLUMN.aligned(anchor::LEFT));
-    kit::image(prizes, "Icon", Place::sized({48, 48}), kit::icon("help"));
+    kit::image(prizes, "Icon", Place::sized(Vec2{SMALLEST_TARGET}), kit::icon("help"));
 
     scores = &kit::list(panel, "TournDetailsScrollRect", Place::fill({6, 80, 6, 14}), Layout::Kind::Column, 10);
     leaderBoardPositions.create(
