@@ -28,7 +28,8 @@ UserInfo& UserInfo::build(Widget& bar, Widget& popups, MainLobby& lobby) {
                                 Place::right(CURRENCIES_WIDTH, {0, 0, CORNER_WIDTH + GAP + 4, 0}), 12, anchor::RIGHT);
     buildCounter(info.gold, currency, "GoldCounter", "gold", 304, true);
     buildCounter(info.gems, currency, "GemsCounter", "gems", 260, true);
-    buildCounter(info.goldenTickets, currency, "GoldenTicketsCounter", "golden_ticket", 156, false);
+    // As wide for its figure as the gold counter, which shows nine digits.
+    buildCounter(info.goldenTickets, currency, "GoldenTicketsCounter", "golden_ticket", 234, false);
     return info;
 }
 
