@@ -126,6 +126,7 @@ TEST_F(ArcadeTest, AStageWithAllItsStarsSaysSoAndCanStillBePlayed) {
     tap("#Stage1");
     see("All rewards earned!");
     EXPECT_THAT(illegibleTexts(), IsEmpty());
+    EXPECT_GT(drawnAt("DarkBG"), drawnAt("PlayerBar")) << "the player bar is dimmed with the page";
     EXPECT_EQ(object("StageDetails").find("Reward")->asWidget()->alpha, 0.3f);
     server.answer("playArcadeStage", JoinTournamentResponse{});
     tap("Play");

@@ -62,6 +62,14 @@ std::vector<std::string> TestGame::illegibleTexts() const {
     return found;
 }
 
+size_t TestGame::drawnAt(const std::string& name) {
+    const std::vector<Placed> placed = placeWidgets(scene().canvas);
+    const auto found = std::ranges::find_if(placed, [&](const Placed& item) { return item.widget->name == name; });
+    if (found == placed.end())
+        throw std::out_of_range("Nothing named " + name + " is drawn");
+    return size_t(found - placed.begin());
+}
+
 bool TestGame::fitsAFinger(Object* part) {
     const Vec2 size = part->asWidget()->screenRect().size();
     return std::min(size.x, size.y) >= SMALLEST_TARGET;
