@@ -67,8 +67,32 @@ void DailyRewards::leaveGapForCountdown() {
     rightPanelScrollRect->content().setWidth(topRewardsPanel->size().x);
 }
 
+// Today's reward and the countdown after it come into view, with a whole column at the left edge rather than half of
+// one: the view starts at the first column from which they are in view.
 void DailyRewards::scrollToTodaysReward() {
-    rightPanelScrollRect->setPosition(float(currentReward * 430 - 1210) / rightPanelScrollRect->content().size().x);
+    Widget& content = rightPanelScrollRect->content();
+    content.rebuildLayout();
+    if (upperDailyRewards.empty())
+        return rightPanelScrollRect->setPosition(0);
+    const float origin = content.screenRect().min.x, view = rightPanelScrollRect->widget().size().x;
+    const Widget& today =
+        upperDailyRewards[size_t(std::clamp(currentReward - 1, 0, int(upperDailyRewards.size()) - 1))]->widget();
+    const Widget& last = nextDailyRewardCountdown->isActive() ? *nextDailyRewardCountdown : today;
+    const float wantedEnd = last.screenRect().max.x - origin + CELL_SPACING;
+    const float todayEnd = today.screenRect().max.x - origin;
+    std::vector<float> starts{0};
+    for (const DailyReward* cell : upperDailyRewards)
+        starts.push_back(cell->widget().screenRect().min.x - origin - CELL_SPACING / 2);
+    const float range = content.size().x - view;
+    const auto inView = std::ranges::find_if(starts, [&](float from) { return from + view >= wantedEnd; });
+    float start = inView == starts.end() ? range : *inView;
+    // Near the month's end the content stops first; a column further left still shows today whole.
+    if (start > range) {
+        const auto fits = [&](float from) { return from <= range && from + view >= todayEnd; };
+        const auto earlier = std::ranges::find_if(starts.rbegin(), starts.rend(), fits);
+        start = earlier == starts.rend() ? range : *earlier;
+    }
+    rightPanelScrollRect->setPosition(range > 0 ? start / range : 0);
 }
 
 } // namespace qorva
