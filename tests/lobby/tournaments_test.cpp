@@ -10,6 +10,7 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 struct TournamentsTest : LobbyFixture {
+    explicit TournamentsTest(const Screen& shape = {}) : LobbyFixture(shape) {}
     Tournament cup(int id, std::chrono::seconds left = 53h + 1min) { return sampleTournament(id, device.time, left); }
     Tournament cupForLevels(int id, int lowest, int highest) {
         Tournament made = cup(id);
@@ -104,6 +105,20 @@ TEST_F(TournamentsTest, AMapThatDoesNotFitFailsTheLoad) {
     openList({broken});
     EXPECT_TRUE(sees("Unable to connect to the server"));
     EXPECT_TRUE(logged("Map Difficulty : Unable to locate difficulty"));
+}
+
+// A tablet with a notch on its left: the list keeps clear of it by four fifths of the notch's width.
+struct TournamentsOnANotchedTablet : TournamentsTest {
+    TournamentsOnANotchedTablet() : TournamentsTest(Screen{{1920, 1440}, {{100, 0}, {1920, 1440}}}) {}
+};
+
+TEST_F(TournamentsOnANotchedTablet, TheListKeepsClearOfTheNotch) {
+    openLobby();
+    openList({cup(2)});
+    const Widget& body = *object("TournamentLobby").find("Body")->asWidget();
+    EXPECT_FLOAT_EQ(body.scale.x, (1920 - 0.8f * 100) / 1920);
+    EXPECT_GE(body.screenRect().min.x, 0.8f * 100);
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
 }
 
 TEST_F(TournamentsTest, ThePageShowsRulesAndScoresAndAScoreLeadsToItsPlayerAndBack) {
