@@ -39,7 +39,10 @@ DailyRewards& DailyRewards::build(Widget& parent, MainLobby& lobby) {
     Widget& rightPanel = kit::well(dialog.body, "RightPanel", Place::fill({SIDE_WIDTH + GAP, -6, 0, -6}));
     panel.rightPanelScrollRect =
         &ScrollView::build(rightPanel, "Calendar", Place::fill(3), ScrollView::Axis::Horizontal);
-    Widget& calendar = panel.rightPanelScrollRect->content();
+    // The two rows and the countdown stand in the middle of a taller screen's calendar.
+    constexpr float DAYS_HEIGHT = DAY_LABEL_ROOM + 2 * DailyReward::SIZE.y + 22;
+    Widget& calendar = panel.rightPanelScrollRect->content().addWidget(
+        "Days", Place::span({0, 0.5f}, {1, 0.5f}, {0, -DAYS_HEIGHT / 2, 0, -DAYS_HEIGHT / 2}));
     panel.topRewardsPanel = &rewardRow(calendar, "TopRewards", DAY_LABEL_ROOM);
     panel.bottomRewardsPanel = &rewardRow(calendar, "BottomRewards", DAY_LABEL_ROOM + DailyReward::SIZE.y + 22);
     panel.layOutCountdown(calendar);
