@@ -37,6 +37,7 @@ Arcade& Arcade::build(MainLobby& lobby) {
     Widget& zoneView = *(arcade.zoneView = &page.body.addWidget("ZoneView", Place::fill()));
     arcade.zoneScroller =
         &kit::list(zoneView, "Zones", Place::fill({-MARGIN, 0, -MARGIN, FOOTER_HEIGHT + 6}), Layout::Kind::Row, 28);
+    arcade.zoneScroller->centresShortContent = true;
     Widget& cards = arcade.zoneScroller->content();
     cards.get<Layout>()->rules.padding = {MARGIN, 0};
     arcade.zones.create("Zone", 0, [&]() -> ArcadeZone& { return ArcadeZone::build(cards, arcade); });
@@ -62,11 +63,13 @@ Arcade& Arcade::build(MainLobby& lobby) {
     arcade.zoneTitle = &kit::label(stageView, "ZoneTitle", Place::bottom(84, {MARGIN, 14}), "", TITLE);
     stageView.setActive(false);
 
-    arcade.darkBG = &kit::shape(page.root, "DarkBG", Place::fill(), {INK}).widget();
+    // Over the player bar too, as every panel that opens over a page is.
+    Widget& overlays = *lobby.layers.overlays;
+    arcade.darkBG = &kit::shape(overlays, "DarkBG", Place::fill(), {INK}).widget();
     kit::tappable(*arcade.darkBG, arcade.handler(&Arcade::onStageDetailsClosed));
     arcade.darkBG->setActive(false);
-    arcade.stageDetails = &StageDetails::build(page.root, arcade);
-    arcade.sideStageDetails = &SideStageDetails::build(page.root, arcade);
+    arcade.stageDetails = &StageDetails::build(overlays, arcade);
+    arcade.sideStageDetails = &SideStageDetails::build(overlays, arcade);
     arcade.loadingIcon = &kit::blockingSpinner(*lobby.layers.overlays, "ArcadeSpinner");
     return arcade;
 }

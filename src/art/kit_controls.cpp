@@ -98,7 +98,7 @@ void selectTab(FatButton& tab, bool selected) {
 }
 
 Toggle& checkBox(Widget& parent, std::string name, const Place& place, std::string text) {
-    constexpr float BOX = 60;
+    constexpr float BOX = SMALLEST_TARGET;
     Widget& whole = parent.addWidget(std::move(name), place);
     Widget& box = shape(whole, "Box", Place::at(anchor::LEFT, {0, 0}, Vec2{BOX}), {.top = WELL, .radius = 14}).widget();
     box.add<Shape>(ShapeStyle{RIM.lighter(0.3f), RIM, 14, 4});

@@ -69,9 +69,10 @@ void buildPanels(Widget& canvas, BattleScene& battle) {
 }
 
 void buildCovers(Widget& canvas, BattleScene& battle) {
-    battle.pauseMenu = &PauseMenu::build(canvas, battle);
     battle.gameOverScreen = &GameOverScreen::build(canvas, battle);
     battle.overlays = &canvas.addWidget("Overlays", Place::fill());
+    // Over the guide's tips too: while paused, the whole battle is dimmed alike.
+    battle.pauseMenu = &PauseMenu::build(canvas, battle);
     battle.gameLoadScreen = &GameLoadScreen::build(canvas, battle);
     battle.loadingIcon = &kit::spinner(canvas, "LoadingIcon");
     battle.loadingIcon->setActive(false);

@@ -6,6 +6,8 @@ namespace qorva {
 namespace {
 
 constexpr float PITCH = 62, HIT_PLANE_SIZE = 4000;
+// The shape the map's views were made for: a taller screen sees more sky and ground, not less of the map's width.
+constexpr float VIEW_SHAPE = 16.f / 9;
 constexpr float START_HEIGHT = 75, DESCENT_SECONDS = 2.5f;
 constexpr float NARROWEST_VIEW = 5, WIDEST_VIEW = 90, DEGREES_PER_SPREAD = 100;
 constexpr float PAN_THRESHOLD = 0.006f, PAN_EASING = 6;
@@ -24,6 +26,7 @@ CameraRig& CameraRig::build(Scene& scene) {
     eye.rotation = euler(PITCH, 0, 0);
     auto& rig = eye.add<CameraRig>();
     rig.mainCamera = &eye.add<Camera>(scene.world);
+    rig.mainCamera->widthKeptFrom = VIEW_SHAPE;
     rig.mainCamera->skyTop = theme::SKY_BOTTOM.darker(0.04f);
     rig.mainCamera->skyBottom = theme::SKY_TOP.lighter(0.08f);
     rig.mapCollider = &scene.world.addChild("InvisHitPlane").add<PlaneCollider>(Vec2{HIT_PLANE_SIZE});

@@ -82,7 +82,7 @@ private:
     std::optional<Tool> buildMode;
     bool touchBeganOnControl = false;
 
-    Widget* toolBar = nullptr;
+    Widget *leftPanel = nullptr, *toolBar = nullptr;
     std::vector<kit::FatButton*> toolButtons;
     Text* toolHint = nullptr;
     Widget* testButton = nullptr;

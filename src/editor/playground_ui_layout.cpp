@@ -72,8 +72,8 @@ PlaygroundUI& PlaygroundUI::build(BattleScene& scene) {
 
 void PlaygroundUI::buildLeftPanel() {
     const Vec2 size{lengthOfTiles(1, TILE.x), lengthOfTiles(5, TILE.y)};
-    Widget& panel =
-        kit::panel(widget(), "LeftPanel", Place::at(anchor::LEFT, {EDGE + screen().safeArea.min.x, 0}, size));
+    Widget& panel = *(leftPanel = &kit::panel(widget(), "LeftPanel",
+                                              Place::at(anchor::LEFT, {EDGE + screen().safeArea.min.x, 0}, size)));
     Widget& tiles = kit::column(panel, "Tiles", Place::fill(), TILE_GAP, anchor::CENTER);
     addTile(tiles, "Save", "save", kit::Tone::Green, handler(&PlaygroundUI::onSaveButtonPressed));
     testButton =

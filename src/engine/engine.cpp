@@ -17,8 +17,10 @@ Engine* running = nullptr;
 Engine& engine() { return *running; }
 
 Screen Screen::forDisplay(int width, int height) {
-    const float fitted = std::round(HEIGHT * float(width) / float(std::max(height, 1)));
-    return {{std::clamp(fitted, MIN_WIDTH, MAX_WIDTH), HEIGHT}};
+    const float aspect = float(std::max(width, 1)) / float(std::max(height, 1));
+    if (aspect * MIN_HEIGHT >= MIN_WIDTH)
+        return {{std::min(std::round(MIN_HEIGHT * aspect), MAX_WIDTH), MIN_HEIGHT}};
+    return {{MIN_WIDTH, std::min(std::round(MIN_WIDTH / aspect), MAX_HEIGHT)}};
 }
 
 Rect Screen::viewportIn(Vec2 windowSize) const {

@@ -17,11 +17,12 @@ namespace qorva {
 
 class HttpTransport;
 
-/// The screen as game code sees it: 1080 units high, with its origin at the bottom left.
+/// The screen as game code sees it, with its origin at the bottom left: 1080 units high and up to 2520 wide on a wide
+/// display, 1920 wide and up to 1440 high on a narrower one, so that no control shrinks on a tablet.
 struct Screen {
-    static constexpr float HEIGHT = 1080, MIN_WIDTH = 1920, MAX_WIDTH = 2520;
+    static constexpr float MIN_HEIGHT = 1080, MAX_HEIGHT = 1440, MIN_WIDTH = 1920, MAX_WIDTH = 2520;
 
-    Vec2 size{MIN_WIDTH, HEIGHT};
+    Vec2 size{MIN_WIDTH, MIN_HEIGHT};
     Rect safeArea{{0, 0}, size};
 
     static Screen forDisplay(int width, int height);

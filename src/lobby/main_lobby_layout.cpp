@@ -34,9 +34,10 @@ MainLobby& MainLobby::build(Scene& scene) {
     lobby.homeScreen = home.root;
     lobby.leftSideButtons = home.leftSideButtons;
     lobby.layers.screens = layer("Screens");
+    Widget& bar = *layer("TopBar");
+    // Whatever opens over a page dims the whole page, its player bar included.
     lobby.dimmedBg = &kit::dimmer(canvas, "DimmedBg");
     lobby.dimmedBg->setActive(false);
-    Widget& bar = *layer("TopBar");
     lobby.layers.overlays = layer("Overlays");
     lobby.userInfo = &UserInfo::build(bar, *layer("LevelUpScreenContainer"), lobby);
     lobby.layers.tutorial = layer("Tutorial");

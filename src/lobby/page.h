@@ -7,7 +7,7 @@ namespace qorva {
 /// The band along the top of the lobby. From the left: the player, a page's title, the currencies, the corner button.
 namespace topBar {
 inline constexpr float HEIGHT = 144, INSET = 22, ITEM_HEIGHT = 104;
-inline constexpr float PLAYER_WIDTH = 490, CURRENCIES_WIDTH = 700, CORNER_WIDTH = 150;
+inline constexpr float PLAYER_WIDTH = 490, CURRENCIES_WIDTH = 830, CORNER_WIDTH = 150;
 
 Place cornerButton();
 } // namespace topBar

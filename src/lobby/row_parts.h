@@ -59,7 +59,7 @@ private:
 /// Amounts won, side by side.
 class PrizeStrip {
 public:
-    static PrizeStrip build(Widget& parent, const Place& place, float textSize);
+    static PrizeStrip build(Widget& parent, const Place& place, float textSize, Vec2 align = anchor::LEFT);
 
     /// What a place in a tournament earns. Golden tickets show only when there are some.
     void showPlacePrizes(int exp, int gold, int goldenTickets) const;

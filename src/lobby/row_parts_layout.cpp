@@ -31,9 +31,9 @@ PlaceMark PlaceMark::build(Widget& parent, const Place& place) {
     return mark;
 }
 
-PrizeStrip PrizeStrip::build(Widget& parent, const Place& place, float textSize) {
+PrizeStrip PrizeStrip::build(Widget& parent, const Place& place, float textSize, Vec2 align) {
     PrizeStrip made;
-    Widget& strip = kit::row(parent, "Prizes", place, 6, anchor::LEFT);
+    Widget& strip = kit::row(parent, "Prizes", place, 6, align);
     const auto amount = [&](const char* name, const char* icon, float width) {
         return &kit::amount(strip, name, Place::sized(Vec2{width, 1.5f} * textSize), kit::icon(icon),
                             VALUE.sized(textSize), anchor::LEFT);

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct ArcadeTest : LobbyFixture {
-    ArcadeTest() {
+    explicit ArcadeTest(const Screen& shape = {}) : LobbyFixture(shape) {
         plugIn = [](MainLobby& built) { built.arcade = &Arcade::build(built); };
         server.answer("getArcadeZoneData", ZoneData{{}, sampleZones()});
         server.answer("getArcadeStageData", StageData{{}, sampleStages()});
@@ -65,6 +65,19 @@ TEST_F(ArcadeTest, ZonesFollowTheDifficultyAndExplainTheirLocks) {
     EXPECT_EQ(dataStore().currentArcadeZoneIndex, 3);
 }
 
+struct ArcadeOnAWidePhone : ArcadeTest {
+    ArcadeOnAWidePhone() : ArcadeTest(Screen::forDisplay(2520, 1080)) {}
+};
+
+TEST_F(ArcadeOnAWidePhone, TheZoneCardsStandInTheMiddle) {
+    openArcade();
+    const Rect view = object("Zones").asWidget()->screenRect();
+    const Rect first = object("Zone0").asWidget()->screenRect();
+    const Rect last = object("ComingSoon").asWidget()->screenRect();
+    EXPECT_GT(first.min.x - view.min.x, 100);
+    EXPECT_NEAR(first.min.x - view.min.x, view.max.x - last.max.x, 1);
+}
+
 TEST_F(ArcadeTest, AnOpenStageIsPlayedAndALockedOneExplainsItself) {
     openZone();
     tap("4");
@@ -113,6 +126,7 @@ TEST_F(ArcadeTest, AStageWithAllItsStarsSaysSoAndCanStillBePlayed) {
     tap("#Stage1");
     see("All rewards earned!");
     EXPECT_THAT(illegibleTexts(), IsEmpty());
+    EXPECT_GT(drawnAt("DarkBG"), drawnAt("PlayerBar")) << "the player bar is dimmed with the page";
     EXPECT_EQ(object("StageDetails").find("Reward")->asWidget()->alpha, 0.3f);
     server.answer("playArcadeStage", JoinTournamentResponse{});
     tap("Play");

@@ -86,7 +86,7 @@ class BattleFixture : public TestGame {
 public:
     static constexpr int TOURNAMENT_ID = 7, SCORE_ID = 42;
 
-    BattleFixture() {
+    explicit BattleFixture(const Screen& shape = {}) : TestGame(shape) {
         dataStore().tournamentData = Tournament{.id = TOURNAMENT_ID};
         dataStore().scoreId = SCORE_ID;
         server.answer("getGameResults", GameResultsResponse{{}, 1, 12});

@@ -1,7 +1,9 @@
 #include "battle/battle_fixture.h"
 #include "battle/hud/tower_selection_menu.h"
+#include "engine/platform/window.h"
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 namespace qorva {
 namespace {
@@ -109,6 +111,7 @@ TEST_F(TouchInputTest, TapsSelectAndDeselectButNotThroughAPanelOrAMenu) {
     EXPECT_TRUE(sees("Cannon Tower"));
     EXPECT_EQ(cameraPosition(), view);
 
+    EXPECT_TRUE(fitsAFinger(&object("HideStats")));
     tap("#HideStats");
     wait(0.6f);
     EXPECT_FALSE(sees("Shots Fired"));
@@ -135,6 +138,62 @@ TEST_F(TouchInputTest, APlacementScrollsAtTheEdgeAndIsCancelledByThePauseButton)
     EXPECT_EQ(battle->mainManager->touchInput.currentMode, Modes::IDLE);
     EXPECT_EQ(scene().world.find("Tower"), nullptr);
 }
+
+// The four shapes a battle is looked at in: a 4:3 tablet, a 16:10 one, a phone at 16:9 and one at 21:9.
+constexpr std::array<glm::ivec2, 4> DISPLAYS{{{1440, 1080}, {1920, 1200}, {1920, 1080}, {2520, 1080}}};
+
+struct BattleOnDisplay : testing::TestWithParam<glm::ivec2>, BattleFixture {
+    BattleOnDisplay() : BattleFixture(Screen::forDisplay(GetParam().x, GetParam().y)) {}
+};
+
+TEST_P(BattleOnDisplay, ATowerIsTappedWhereItIsDrawn) {
+    openBattle();
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver never frees some of its tables.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, GetParam()};
+    const Bitmap before = display.capture(engine());
+    addTower(Towers::CANNON_TOWER, 10, 8);
+    step();
+    const Bitmap after = display.capture(engine());
+
+    // The screen fills the display, so a point of the screen is a pixel of the picture at one scale.
+    const Vec2 pixelsPerUnit = Vec2{GetParam()} / screen().size;
+    EXPECT_FLOAT_EQ(pixelsPerUnit.x, pixelsPerUnit.y);
+    const auto changed = [&](Vec2 point) {
+        const glm::ivec2 pixel = glm::floor(point * pixelsPerUnit);
+        const Pixel a = before.at(pixel.x, pixel.y), b = after.at(pixel.x, pixel.y);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    };
+    const Camera& camera = battle->cameraRig->camera();
+    const Vec2 drawnAt = camera.worldToScreen({10, 0, 8});
+    ASSERT_TRUE(changed(drawnAt)) << "the tower is drawn where the camera puts it";
+    EXPECT_FALSE(changed(camera.worldToScreen({13.5f, 0, 8}))) << "and not three cells away";
+
+    tap(fmt::format("@{},{}", drawnAt.x, drawnAt.y));
+    EXPECT_TRUE(sees("Cannon Tower"));
+    const Vec2 aside = camera.worldToScreen({12.5f, 0, 8});
+    tap(fmt::format("@{},{}", aside.x, aside.y));
+    EXPECT_FALSE(sees("Cannon Tower")) << "a tap beside the tower leaves it";
+}
+
+// A taller screen sees more above and below the map, and as much of its width as 16:9 does.
+TEST_P(BattleOnDisplay, TheViewIsAtLeastAsWideAsAPhonesAndKeepsItsFieldOfView) {
+    openBattle();
+    const Camera& camera = battle->cameraRig->camera();
+    EXPECT_EQ(camera.fieldOfView, 60);
+    const float phoneSlope = std::tan(glm::radians(30.f)) * 16 / 9;
+    const Vec3 toTheLeftEdge =
+        glm::inverse(camera.object().rotation) * camera.screenPointToRay({0, screen().size.y / 2}).direction;
+    EXPECT_GE(-toTheLeftEdge.x / toTheLeftEdge.z, phoneSlope - 1e-4f);
+    if (screen().size.y > Screen::MIN_HEIGHT) {
+        EXPECT_NEAR(-toTheLeftEdge.x / toTheLeftEdge.z, phoneSlope, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourShapes, BattleOnDisplay, testing::ValuesIn(DISPLAYS),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 struct FakeTutorial : BattleTutorial {
     int currentStep = -1;

@@ -228,6 +228,9 @@ TEST_F(EditorTest, SettingsStepRepeatStopAtTheirBoundsAndAreSaved) {
     openCorridor();
     const MapSettings& settings = component<SettingsPanel>().settings;
     tap("Settings");
+    for (const char* box : {"UseGameUpgrades", "UseRelicUpgrades"})
+        EXPECT_TRUE(fitsAFinger(object(box).find("Box"))) << box;
+    EXPECT_FALSE(object("LeftPanel").isActive() || object("ToolBar").isActive()) << "no sliver shows by the settings";
     tap("#decInitialGold");
     tap("#incMapDifficulty");
     EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 0);

@@ -176,9 +176,17 @@ TEST_F(InterfaceTest, SlidersTogglesAndFieldsFollowThePlayer) {
 }
 
 TEST(ScreenTest, TakesTheDisplaysShapeWithinBoundsAndGetsBarsOtherwise) {
-    EXPECT_EQ(Screen::forDisplay(1024, 768).size.x, 1920);
-    EXPECT_EQ(Screen::forDisplay(2400, 1080).size.x, 2400);
-    EXPECT_EQ(Screen::forDisplay(5120, 1440).size.x, 2520);
+    // A tablet keeps the width of 16:9 and grows taller; a wide phone keeps the height and grows wider.
+    const std::vector<std::pair<glm::ivec2, Vec2>> shapes{{{1440, 1080}, {1920, 1440}}, {{2048, 1536}, {1920, 1440}},
+                                                          {{1920, 1200}, {1920, 1200}}, {{1920, 1080}, {1920, 1080}},
+                                                          {{2400, 1080}, {2400, 1080}}, {{2520, 1080}, {2520, 1080}},
+                                                          {{1080, 1080}, {1920, 1440}}, {{5120, 1440}, {2520, 1080}}};
+    for (const auto& [display, size] : shapes) {
+        const Screen screen = Screen::forDisplay(display.x, display.y);
+        EXPECT_EQ(screen.size, size) << display.x << "x" << display.y;
+    }
+    for (const glm::ivec2 display : {glm::ivec2{1440, 1080}, {1920, 1200}, {2048, 1536}, {2520, 1080}})
+        EXPECT_EQ(Screen::forDisplay(display.x, display.y).viewportIn(display), (Rect{{0, 0}, Vec2{display}}));
     EXPECT_EQ(Screen{}.viewportIn({1024, 768}), (Rect{{0, 96}, {1024, 672}}));
 }
 

@@ -60,6 +60,11 @@ TEST_F(DailyRewardsTest, TodayIsInViewOnEveryDayOfTheMonth) {
         const Rect view = object("Calendar").asWidget()->screenRect();
         const Rect shown = cell(fmt::format("UpperReward{}", today)).widget().screenRect();
         EXPECT_EQ(view.intersection(shown), shown) << today;
+        for (int day = 1; day <= 30; ++day) {
+            const Rect column = cell(fmt::format("UpperReward{}", day)).widget().screenRect();
+            EXPECT_FALSE(column.min.x < view.min.x && column.max.x > view.min.x)
+                << "day " << day << " is cut on " << today;
+        }
     }
 }
 

@@ -23,8 +23,10 @@ TEST_F(EnemiesMenuTest, AGlideWrapsChangesThePanelHalfwayAndCannotBeInterrupted)
     EXPECT_EQ(object("EnemyCamera").position.x, 20);
 
     std::vector<std::string> qualities;
-    for (const auto& row : object("Qualities").children())
+    for (const auto& row : object("Qualities").children()) {
         qualities.push_back(row->find("Value")->get<Text>()->plainText());
+        EXPECT_TRUE(fitsAFinger(row->find("Help")));
+    }
     EXPECT_THAT(qualities, testing::ElementsAre("Yes", "No", "No", "No", "Yes"));
 
     for (int position = 0; position < Enemies::COUNT; ++position) {

@@ -27,8 +27,9 @@ TEST_F(LeaderboardTest, EachTabShowsItsPlayersAgainstItsOwnMaximum) {
     EXPECT_EQ(rowsShown(), 100);
     EXPECT_FLOAT_EQ(meterOf("GlobalLeaderBoardPos1"), 0.25f);
     EXPECT_EQ(object("GlobalLeaderBoardPos1").find("Username")->get<Text>()->style().color, Color::hex(0xF4BB48));
-    EXPECT_TRUE(sees("<color=#f00>Kim") && sees("4th"));
+    EXPECT_TRUE(sees("<color=#f00>Kim") && sees("4th") && sees("50,000 EXP"));
     EXPECT_FALSE(sees("3rd") || sees("Stars"));
+    EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
 
     tap("Arcade");
     EXPECT_EQ(rowsShown(), 30);

@@ -43,6 +43,13 @@ TEST_F(MainLobbyTest, ShowsTheAccountLessThePrizesThatTheArcadeWillCountUp) {
     EXPECT_THAT(illegibleTexts(), IsEmpty());
 }
 
+TEST_F(MainLobbyTest, WhatOpensOverAPageDimsThePlayerBarWithIt) {
+    openLobby();
+    tap("Inbox");
+    EXPECT_GT(drawnAt("DimmedBg"), drawnAt("PlayerBar"));
+    EXPECT_GT(drawnAt("Inbox"), drawnAt("DimmedBg"));
+}
+
 TEST_F(MainLobbyTest, AFailedAccountLoadOffersARestart) {
     for (const HttpResponse& response : {HttpResponse{}, HttpResponse{200, R"({"status":"No"})"}}) {
         server.respond("details", response);

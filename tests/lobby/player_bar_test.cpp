@@ -29,6 +29,16 @@ TEST_F(PlayerBarTest, ShowsExperienceWithinTheLevel) {
     }
 }
 
+TEST_F(PlayerBarTest, GoldAndTicketsShowNineDigitsAndEachPlusIsBigEnoughToTap) {
+    account.gold = account.goldenTickets = 999'999'999;
+    account.gems = 999'999;
+    openLobby();
+    EXPECT_EQ(textOf("GoldenTicketsCounter"), "999,999,999");
+    EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
+    for (const char* counter : {"GoldCounter", "GemsCounter"})
+        EXPECT_TRUE(fitsAFinger(object(counter).find("More"))) << counter;
+}
+
 TEST_F(PlayerBarTest, TwoGainsAcrossALevelOpenOnePopupThatPaysOnce) {
     bar().setLevelExp(1, 100);
     bar().updateLevelExp(103, 2, 50, 5, 1);

@@ -10,6 +10,7 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 struct TournamentsTest : LobbyFixture {
+    explicit TournamentsTest(const Screen& shape = {}) : LobbyFixture(shape) {}
     Tournament cup(int id, std::chrono::seconds left = 53h + 1min) { return sampleTournament(id, device.time, left); }
     Tournament cupForLevels(int id, int lowest, int highest) {
         Tournament made = cup(id);
@@ -106,6 +107,20 @@ TEST_F(TournamentsTest, AMapThatDoesNotFitFailsTheLoad) {
     EXPECT_TRUE(logged("Map Difficulty : Unable to locate difficulty"));
 }
 
+// A tablet with a notch on its left: the list keeps clear of it by four fifths of the notch's width.
+struct TournamentsOnANotchedTablet : TournamentsTest {
+    TournamentsOnANotchedTablet() : TournamentsTest(Screen{{1920, 1440}, {{100, 0}, {1920, 1440}}}) {}
+};
+
+TEST_F(TournamentsOnANotchedTablet, TheListKeepsClearOfTheNotch) {
+    openLobby();
+    openList({cup(2)});
+    const Widget& body = *object("TournamentLobby").find("Body")->asWidget();
+    EXPECT_FLOAT_EQ(body.scale.x, (1920 - 0.8f * 100) / 1920);
+    EXPECT_GE(body.screenRect().min.x, 0.8f * 100);
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+}
+
 TEST_F(TournamentsTest, ThePageShowsRulesAndScoresAndAScoreLeadsToItsPlayerAndBack) {
     Tournament tournament = cupForLevels(2, 0, 9);
     tournament.num_players = 1200;
@@ -118,6 +133,13 @@ TEST_F(TournamentsTest, ThePageShowsRulesAndScoresAndAScoreLeadsToItsPlayerAndBa
     EXPECT_TRUE(object("LeaderBoardPos3").find("Highlight")->isActive());
     EXPECT_FALSE(object("LeaderBoardPos0").find("Highlight")->isActive());
     EXPECT_THAT(illegibleTexts(), IsEmpty());
+    EXPECT_TRUE(fitsAFinger(object("PrizeToolTip").find("Icon")));
+    const Rect prizesTitle = object("PrizeToolTip").asWidget()->screenRect();
+    for (const auto& prize : object("LeaderBoardPos0").find("Prizes")->children())
+        if (prize->isActive()) {
+            EXPECT_GE(prize->asWidget()->screenRect().min.x, prizesTitle.min.x) << prize->name;
+            EXPECT_LE(prize->asWidget()->screenRect().max.x, prizesTitle.max.x) << prize->name;
+        }
 
     tap("#LeaderBoardPos1");
     EXPECT_EQ(server.last("getGameUpgrades")["userId"], "8");
@@ -173,6 +195,7 @@ TEST_F(TournamentsTest, TheLastHourWarnsUntilUnderstoodAndAFailedJoinBringsTheMu
     tap("Cancel");
     EXPECT_EQ(server.count("joinTournament"), 0);
     tap("Join");
+    EXPECT_TRUE(fitsAFinger(object("IUnderstandToggle").find("Box")));
     tap("#IUnderstandToggle");
     tap("Let's Play");
     see("Not today");

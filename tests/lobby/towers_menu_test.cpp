@@ -1,4 +1,5 @@
 #include "lobby/collection_fixture.h"
+#include "lobby/page.h"
 #include "lobby/towers/tower_rules.h"
 
 namespace qorva {
@@ -115,6 +116,8 @@ TEST_F(TowersMenuTest, BuyingALevelFillsTheBarAndOpensASlot) {
     EXPECT_EQ(dataStore().gold, 970);
     tap("#RelicSlot4");
     EXPECT_TRUE(sees("No Relic Set"));
+    EXPECT_LE(object("Picker").asWidget()->screenRect().max.y, screen().size.y - topBar::HEIGHT)
+        << "the page's top row shows whole above the picker, or not at all";
 }
 
 TEST_F(TowersMenuTest, AFailedUpgradeLeavesTheDialogUsable) {

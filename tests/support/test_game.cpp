@@ -10,6 +10,8 @@ namespace qorva {
 namespace {
 
 constexpr float SMALLEST_LEGIBLE = 23;
+// A finger's width; a little is left for rounding.
+constexpr float SMALLEST_TARGET = 79.5f;
 constexpr char32_t ELLIPSIS = 0x2026;
 
 } // namespace
@@ -58,6 +60,19 @@ std::vector<std::string> TestGame::illegibleTexts() const {
         if (visible.widget && std::ranges::any_of(visible.widget->get<Text>()->layout().glyphs, illegible))
             found.push_back(visible.text);
     return found;
+}
+
+size_t TestGame::drawnAt(const std::string& name) {
+    const std::vector<Placed> placed = placeWidgets(scene().canvas);
+    const auto found = std::ranges::find_if(placed, [&](const Placed& item) { return item.widget->name == name; });
+    if (found == placed.end())
+        throw std::out_of_range("Nothing named " + name + " is drawn");
+    return size_t(found - placed.begin());
+}
+
+bool TestGame::fitsAFinger(Object* part) {
+    const Vec2 size = part->asWidget()->screenRect().size();
+    return std::min(size.x, size.y) >= SMALLEST_TARGET;
 }
 
 } // namespace qorva

@@ -29,6 +29,10 @@ public:
 
     /// The visible texts that are cut off or set too small to read.
     std::vector<std::string> illegibleTexts() const;
+    /// Where the first widget of this name comes in the order of drawing; throws if it is not drawn.
+    size_t drawnAt(const std::string& name);
+    /// Whether a part of the interface is at least 80 units wide and high on the screen.
+    static bool fitsAFinger(Object* part);
 
     FakePlatform device;
     ScriptedServer server;

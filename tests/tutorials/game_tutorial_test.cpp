@@ -197,6 +197,10 @@ TEST_F(GameTutorialTest, PopsUpATipForEachNewKindOfEnemyInTheFreePart) {
         EXPECT_TRUE(sees(text)) << wave;
         EXPECT_TRUE(illegibleTexts().empty()) << wave;
     }
+    battle->mainManager->onMenuButtonPressed();
+    step();
+    EXPECT_GT(drawnAt("PauseMenu"), drawnAt(presenter().infoTipContainer->name)) << "the pause dims the tip too";
+    tap("Resume");
     wait(10);
     EXPECT_FALSE(presenter().infoTipContainer->isActive());
     tutorial->waveSpawned(9);

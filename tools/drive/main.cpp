@@ -134,8 +134,9 @@ int main(int argc, char** argv) try {
     CLI::App commandLine{"Plays Qorva off screen, by commands from standard input:\n"
                          "  see TEXT | tap TARGET | press TARGET | move TARGET | release | type TEXT | wait SECONDS | "
                          "texts | shot FILE | away HOURS | play SCRIPT\n"
-                         "A TARGET is a visible text, #objectName, @x,y on the screen (in its units, with y counted "
-                         "up from the bottom edge) or cell:col,row on the map.",
+                         "A TARGET is a visible text, #objectName, @x,y or cell:col,row.\n"
+                         "@x,y counts from the bottom left in the screen's units, which the --size scales alike on "
+                         "both axes: 1080 high and 1920 to 2520 wide, or 1920 wide and up to 1440 high.",
                          "qorva-drive"};
     commandLine.add_option("--api-url", apiUrl, "Play on this server instead of the built-in one")->type_name("URL");
     commandLine.add_option("--data-dir", dataFolder, "Keep the saved game here instead of throwing it away")

@@ -30,9 +30,10 @@ SidebarGameStats& SidebarGameStats::build(Widget& parent, BattleScene& battle) {
     stats.towersBuiltValue = addFigure(rows, "TowersBuilt", "towers", "Towers Built");
     stats.towersSoldValue = addFigure(rows, "TowersSold", "sell", "Towers Sold");
 
-    Widget& hideArea = stats.mainContent->addWidget("HideStats", Place::fill());
-    kit::tappable(hideArea, toggle);
-    kit::image(hideArea, "Arrow", Place::around(anchor::RIGHT, {4, 0}, {36, 36}), kit::icon("left"));
+    // The whole panel folds away at a touch; the button beside it says so.
+    kit::tappable(*stats.mainContent, toggle);
+    kit::iconButton(*stats.mainContent, "HideStats", Place::at(anchor::TOP_RIGHT, {TAB_SIZE.x + 8, 0}, TAB_SIZE),
+                    kit::icon("left"), kit::Tone::Slate, toggle);
     stats.hiddenTab = &kit::iconButton(root, "HiddenTab", Place::at(anchor::TOP_LEFT, {0, -hud::EDGE}, TAB_SIZE),
                                        kit::icon("leaderboard"), kit::Tone::Slate, toggle)
                            .widget();

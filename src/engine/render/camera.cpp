@@ -7,12 +7,17 @@
 namespace qorva {
 
 Mat4 Camera::viewProjection(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane) *
+    return glm::perspectiveLH_NO(2 * std::atan(halfHeightSlope(aspect)), aspect, nearPlane, farPlane) *
            glm::inverse(object().worldMatrix());
 }
 
+float Camera::halfHeightSlope(float aspect) const {
+    return std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, widthKeptFrom / aspect);
+}
+
 Ray Camera::screenPointToRay(Vec2 point) const {
-    const Vec2 slope = (point * 2.f - screen().size) / screen().size.y * std::tan(glm::radians(fieldOfView) / 2);
+    const Vec2 slope =
+        (point * 2.f - screen().size) / screen().size.y * halfHeightSlope(screen().size.x / screen().size.y);
     const Mat4 world = object().worldMatrix();
     return {world[3], glm::normalize(Vec3{world * glm::vec4{slope, 1, 0}})};
 }

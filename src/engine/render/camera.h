@@ -12,13 +12,18 @@ public:
     explicit Camera(Object& shown) : stage(&shown) {}
 
     Handle<Object> stage;
-    /// Vertical, in degrees.
+    /// Vertical, in degrees, on a screen of `widthKeptFrom` or wider.
     float fieldOfView = 60;
+    /// On a screen narrower than this shape the view keeps the width it has at this shape and shows more above and
+    /// below instead, so that a tablet sees no less of the world than a phone. 0 keeps the vertical angle.
+    float widthKeptFrom = 0;
     float nearPlane = 0.5f, farPlane = 2500;
     /// Behind everything, from the top of the view to its bottom. A `CameraView` may use transparent ones.
     Color skyTop{0, 0, 0}, skyBottom{0, 0, 0};
 
     Mat4 viewProjection(float aspect) const;
+    /// The tangent of half the vertical angle drawn at this shape.
+    float halfHeightSlope(float aspect) const;
 
     /// These two take the camera to fill the screen.
     Ray screenPointToRay(Vec2 point) const;

@@ -187,9 +187,10 @@ void WorldRenderer::drawMerged(const Batch& batch) {
 }
 
 void WorldRenderer::render(const Camera& camera, Target& target, int& drawCalls) {
-    viewProjection = camera.viewProjection(float(target.size.x) / float(target.size.y));
+    const float aspect = float(target.size.x) / float(target.size.y);
+    viewProjection = camera.viewProjection(aspect);
     cameraMatrix = camera.object().worldMatrix();
-    focalLength = 1 / std::tan(glm::radians(camera.fieldOfView) / 2);
+    focalLength = 1 / camera.halfHeightSlope(aspect);
     pixelsPerUnitAway = focalLength * float(target.size.y) / 2;
     for (size_t side = 0; side < sidePlanes.size(); ++side) {
         const glm::vec4 plane =

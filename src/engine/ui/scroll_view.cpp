@@ -44,7 +44,8 @@ void ScrollView::centreOn(const Widget& part) {
 
 void ScrollView::scrollTo(float distance) {
     scrolled = std::clamp(distance, 0.f, range());
-    content_->position[axis] = axis == 0 ? -scrolled : scrolled;
+    const float spare = centresShortContent ? std::max(0.f, widget().size()[axis] - content_->size()[axis]) / 2 : 0;
+    content_->position[axis] = axis == 0 ? spare - scrolled : scrolled - spare;
 }
 
 float ScrollView::dragThreshold() const { return DRAG_THRESHOLD; }

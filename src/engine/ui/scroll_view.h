@@ -24,6 +24,9 @@ public:
     /// Stretched along its parent to show which part is in view; hidden when everything is.
     Widget* thumb = nullptr;
 
+    /// Content shorter than the view stands in its middle rather than at its start.
+    bool centresShortContent = false;
+
     /// Turned off, the view stands still under drags, flings and the wheel.
     void setScrolling(bool on);
     bool isScrolling() const { return scrolling; }

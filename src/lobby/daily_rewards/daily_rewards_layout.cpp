@@ -39,7 +39,10 @@ DailyRewards& DailyRewards::build(Widget& parent, MainLobby& lobby) {
     Widget& rightPanel = kit::well(dialog.body, "RightPanel", Place::fill({SIDE_WIDTH + GAP, -6, 0, -6}));
     panel.rightPanelScrollRect =
         &ScrollView::build(rightPanel, "Calendar", Place::fill(3), ScrollView::Axis::Horizontal);
-    Widget& calendar = panel.rightPanelScrollRect->content();
+    // The two rows and the countdown stand in the middle of a taller screen's calendar.
+    constexpr float DAYS_HEIGHT = DAY_LABEL_ROOM + 2 * DailyReward::SIZE.y + 22;
+    Widget& calendar = panel.rightPanelScrollRect->content().addWidget(
+        "Days", Place::span({0, 0.5f}, {1, 0.5f}, {0, -DAYS_HEIGHT / 2, 0, -DAYS_HEIGHT / 2}));
     panel.topRewardsPanel = &rewardRow(calendar, "TopRewards", DAY_LABEL_ROOM);
     panel.bottomRewardsPanel = &rewardRow(calendar, "BottomRewards", DAY_LABEL_ROOM + DailyReward::SIZE.y + 22);
     panel.layOutCountdown(calendar);
@@ -67,8 +70,32 @@ void DailyRewards::leaveGapForCountdown() {
     rightPanelScrollRect->content().setWidth(topRewardsPanel->size().x);
 }
 
+// Today's reward and the countdown after it come into view, with a whole column at the left edge rather than half of
+// one: the view starts at the first column from which they are in view.
 void DailyRewards::scrollToTodaysReward() {
-    rightPanelScrollRect->setPosition(float(currentReward * 430 - 1210) / rightPanelScrollRect->content().size().x);
+    Widget& content = rightPanelScrollRect->content();
+    content.rebuildLayout();
+    if (upperDailyRewards.empty())
+        return rightPanelScrollRect->setPosition(0);
+    const float origin = content.screenRect().min.x, view = rightPanelScrollRect->widget().size().x;
+    const Widget& today =
+        upperDailyRewards[size_t(std::clamp(currentReward - 1, 0, int(upperDailyRewards.size()) - 1))]->widget();
+    const Widget& last = nextDailyRewardCountdown->isActive() ? *nextDailyRewardCountdown : today;
+    const float wantedEnd = last.screenRect().max.x - origin + CELL_SPACING;
+    const float todayEnd = today.screenRect().max.x - origin;
+    std::vector<float> starts{0};
+    for (const DailyReward* cell : upperDailyRewards)
+        starts.push_back(cell->widget().screenRect().min.x - origin - CELL_SPACING / 2);
+    const float range = content.size().x - view;
+    const auto inView = std::ranges::find_if(starts, [&](float from) { return from + view >= wantedEnd; });
+    float start = inView == starts.end() ? range : *inView;
+    // Near the month's end the content stops first; a column further left still shows today whole.
+    if (start > range) {
+        const auto fits = [&](float from) { return from <= range && from + view >= todayEnd; };
+        const auto earlier = std::ranges::find_if(starts.rbegin(), starts.rend(), fits);
+        start = earlier == starts.rend() ? range : *earlier;
+    }
+    rightPanelScrollRect->setPosition(range > 0 ? start / range : 0);
 }
 
 } // namespace qorva

@@ -89,7 +89,7 @@ void EnemiesMenu::layOutFacts(Widget& panel) {
         kit::image(row, "Icon", Place::at(anchor::LEFT, {18, 0}, Vec2{64}), kit::icon(ICONS[index]));
         kit::label(row, "Title", Place::fill({102, 0, 240, 0}), quality.title, VALUE.sized(40).aligned(anchor::LEFT));
         qualityValues.push_back(&kit::label(row, "Value", Place::right(120, {104, 0}), "", HEADING));
-        kit::image(row, "Help", Place::at(anchor::RIGHT, {-20, 0}, Vec2{56}), kit::icon("info"));
+        kit::image(row, "Help", Place::at(anchor::RIGHT, {-8, 0}, Vec2{SMALLEST_TARGET}), kit::icon("info"));
     }
 }
 

@@ -21,7 +21,9 @@ void GlobalLeaderBoardPosition::setValues(int pos, int maxValue, const GlobalLea
     background.highlight(own);
     expMeter->setValue(maxValue > 0 ? float(data.totalCount) / float(maxValue) : 0);
     meterIcon->sprite = kit::icon(totalCountUnit.empty() ? "exp" : "star");
-    totalCountText->setText(totalCountUnit.empty() ? "" : culture().grouped(data.totalCount) + " " + totalCountUnit);
+    // The experience tab names no unit, but a meter without its figure says nothing to a player at 0.
+    totalCountText->setText(culture().grouped(data.totalCount) + " " +
+                            (totalCountUnit.empty() ? "EXP" : totalCountUnit));
 }
 
 void GlobalLeaderBoardPosition::onTapLeaderboardPosition() {

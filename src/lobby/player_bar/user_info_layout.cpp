@@ -26,9 +26,10 @@ UserInfo& UserInfo::build(Widget& bar, Widget& popups, MainLobby& lobby) {
 
     Widget& currency = kit::row(*info.shownPart, "Currency",
                                 Place::right(CURRENCIES_WIDTH, {0, 0, CORNER_WIDTH + GAP + 4, 0}), 12, anchor::RIGHT);
-    buildCounter(info.gold, currency, "GoldCounter", "gold", 280, true);
-    buildCounter(info.gems, currency, "GemsCounter", "gems", 236, true);
-    buildCounter(info.goldenTickets, currency, "GoldenTicketsCounter", "golden_ticket", 156, false);
+    buildCounter(info.gold, currency, "GoldCounter", "gold", 304, true);
+    buildCounter(info.gems, currency, "GemsCounter", "gems", 260, true);
+    // As wide for its figure as the gold counter, which shows nine digits.
+    buildCounter(info.goldenTickets, currency, "GoldenTicketsCounter", "golden_ticket", 234, false);
     return info;
 }
 
@@ -47,13 +48,16 @@ void UserInfo::buildCounter(Counter& counter, Widget& row, std::string name, con
     Widget& pill = plate(row, std::move(name), Place::sized({width, 88}), 34, {26, 10, 0, 10});
     counter.button = &kit::tappable(pill, {});
     counter.icon = &kit::image(pill, "Icon", Place::around(anchor::LEFT, {38, 0}, {80, 80}), kit::icon(icon)).widget();
-    counter.text = &kit::label(pill, "Value", Place::fill({80, 16, onSale ? 60.f : 14.f, 16}), "0", VALUE);
+    counter.text =
+        &kit::label(pill, "Value", Place::fill({80, 16, onSale ? SMALLEST_TARGET + 4 : 14.f, 16}), "0", VALUE);
     if (!onSale)
         return;
-    Widget& more = kit::shape(pill, "More", Place::at(anchor::RIGHT, {-10, 0}, {48, 48}),
-                              {GREEN.lighter(0.25f), GREEN.darker(0.15f), 24})
+    // As big as the coin at the other end, so that it reads as a button of its own.
+    Widget& more = kit::shape(pill, "More", Place::at(anchor::RIGHT, {0, 0}, Vec2{SMALLEST_TARGET}),
+                              {GREEN.lighter(0.25f), GREEN.darker(0.15f), SMALLEST_TARGET / 2})
                        .widget();
-    kit::image(more, "Plus", Place::fill(7), kit::icon("plus"));
+    more.add<Shape>(ShapeStyle{.top = GREEN.darker(0.35f), .radius = SMALLEST_TARGET / 2, .stroke = 3});
+    kit::image(more, "Plus", Place::fill(14), kit::icon("plus"));
 }
 
 } // namespace qorva

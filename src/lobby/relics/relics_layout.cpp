@@ -70,7 +70,7 @@ void Relics::layOutCombinePanel(Widget& panel) {
 
 void Relics::layOutSaleDialog() {
     const DealDialog dialog =
-        DealDialog::build(widget(), "SaleDialog", "Sell this Relic?", "Sell", kit::Tone::Red,
+        DealDialog::build(*mainLobby->layers.overlays, "SaleDialog", "Sell this Relic?", "Sell", kit::Tone::Red,
                           handler(&Relics::onConfirmSellRelic), handler(&Relics::onCloseConfirmSellModal));
     saleDialog = &dialog.root;
     confirmSellPrice = &kit::amount(dialog.price, "Gold", Place::fill(), kit::icon("gold"), HEADING);

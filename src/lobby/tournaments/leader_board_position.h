@@ -9,6 +9,9 @@ class MainLobby;
 /// One score on a tournament's page.
 class LeaderBoardPosition : public Component {
 public:
+    /// The columns at the row's right end, which the page's titles stand over.
+    static constexpr float PRIZES_WIDTH = 450, SCORE_WIDTH = 180;
+
     static LeaderBoardPosition& build(Widget& list, MainLobby& lobby);
 
     /// `position` counts from 0.

@@ -6,7 +6,6 @@ namespace qorva {
 using namespace theme;
 
 LeaderBoardPosition& LeaderBoardPosition::build(Widget& list, MainLobby& lobby) {
-    constexpr float PRIZES_WIDTH = 450, SCORE_WIDTH = 180;
     Widget& root = list.addWidget("LeaderBoardPos", Place::top(96));
     auto& row = root.add<LeaderBoardPosition>();
     row.mainLobby = &lobby;
@@ -19,7 +18,7 @@ LeaderBoardPosition& LeaderBoardPosition::build(Widget& list, MainLobby& lobby) 
                                     "", VALUE.aligned(anchor::LEFT).verbatim());
     row.scoreValue = &kit::label(root, "ScoreValue", Place::right(SCORE_WIDTH, {PRIZES_WIDTH + 28, 8}), "",
                                  VALUE.sized(40).colored(TEXT_GOLD).aligned(anchor::RIGHT));
-    row.prizes = PrizeStrip::build(root, Place::right(PRIZES_WIDTH), 29);
+    row.prizes = PrizeStrip::build(root, Place::right(PRIZES_WIDTH), 29, anchor::CENTER);
     return row;
 }
 

@@ -57,11 +57,14 @@ void TournamentDetails::buildScores(Widget& panel) {
     Widget& titles = panel.addWidget("ColumnTitles", Place::top(SMALLEST_TARGET, {22, 8}));
     kit::label(titles, "Rank", Place::left(100, {10, 0}), "Rank", COLUMN);
     kit::label(titles, "Player", Place::left(200, {196, 0}), "Player", COLUMN.aligned(anchor::LEFT));
-    kit::label(titles, "Score", Place::right(180, {478, 0}), "Score", COLUMN.aligned(anchor::RIGHT));
-    Widget& prizes = titles.addWidget("PrizeToolTip", Place::right(170, {276, 0}));
+    // The prizes' title spans their whole column, as wide as the rows' prizes.
+    constexpr float PRIZES = LeaderBoardPosition::PRIZES_WIDTH;
+    kit::label(titles, "Score", Place::right(LeaderBoardPosition::SCORE_WIDTH, {PRIZES + 28, 0}), "Score",
+               COLUMN.aligned(anchor::RIGHT));
+    Widget& prizes = kit::row(titles, "PrizeToolTip", Place::right(PRIZES), 4);
     kit::tappable(prizes, handler(&TournamentDetails::onPrizeToolTip));
-    kit::label(prizes, "Label", Place::left(110), "Prizes", COLUMN.aligned(anchor::LEFT));
-    kit::image(prizes, "Icon", Place::left(48, {100, 0}), kit::icon("help"));
+    kit::label(prizes, "Label", Place::sized({110, SMALLEST_TARGET}), "Prizes", COLUMN.aligned(anchor::LEFT));
+    kit::image(prizes, "Icon", Place::sized(Vec2{SMALLEST_TARGET}), kit::icon("help"));
 
     scores = &kit::list(panel, "TournDetailsScrollRect", Place::fill({6, 80, 6, 14}), Layout::Kind::Column, 10);
     leaderBoardPositions.create(

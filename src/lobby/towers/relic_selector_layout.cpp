@@ -7,7 +7,7 @@ namespace {
 using namespace theme;
 
 constexpr int COLUMNS = 5;
-constexpr float GRID_WIDTH = 800, BOX_HEIGHT = 330, BUTTON_HEIGHT = 108;
+constexpr float GRID_WIDTH = 800, BOX_HEIGHT = 300, BUTTON_HEIGHT = 108;
 
 Widget& captionedBox(Widget& side, std::string name, float top, std::string caption) {
     Widget& box = kit::card(side, std::move(name), Place::top(BOX_HEIGHT, {0, top}));
@@ -16,13 +16,16 @@ Widget& captionedBox(Widget& side, std::string name, float top, std::string capt
     return box;
 }
 
+// Below the page's top row, of which no sliver shows above it.
+const Place PICKER_PLACE = Place::span({0.5f, 0}, {0.5f, 1}, {-840, topBar::HEIGHT, -840, 20});
+
 } // namespace
 
 RelicSelector& RelicSelector::build(Widget& parent, MainLobby& lobby) {
     Widget& root = kit::dimmer(parent, "RelicSelector");
     auto& picker = root.add<RelicSelector>();
     picker.mainLobby = &lobby;
-    const kit::Dialog dialog = kit::dialog(root, "Picker", Place::sized({1680, 968}), "Choose a Relic",
+    const kit::Dialog dialog = kit::dialog(root, "Picker", PICKER_PLACE, "Choose a Relic",
                                            picker.handler(&RelicSelector::onCloseButtonPressed));
     picker.grid = &RelicGrid::build(dialog.body, Place::left(GRID_WIDTH), COLUMNS,
                                     "You have no spare Relics for this tower.<br>Find more in the Shop.");

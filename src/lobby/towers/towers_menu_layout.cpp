@@ -30,7 +30,7 @@ TowersMenu& TowersMenu::build(Widget& parent, MainLobby& lobby) {
     menu.layOutBonusStats(kit::panel(content, "BonusStats", Place::right(STATS_WIDTH)));
 
     menu.layOutUpgradeDialog();
-    menu.relicSelector = &RelicSelector::build(page.root, lobby);
+    menu.relicSelector = &RelicSelector::build(*lobby.layers.overlays, lobby);
     menu.loadingIcon = &buildHiddenSpinner(page.root);
     return menu;
 }
@@ -89,7 +89,7 @@ void TowersMenu::layOutBonusStats(Widget& panel) {
 
 void TowersMenu::layOutUpgradeDialog() {
     const DealDialog dialog =
-        DealDialog::build(widget(), "UpgradeDialog", "Upgrade Tower", "Upgrade", kit::Tone::Green,
+        DealDialog::build(*mainLobby->layers.overlays, "UpgradeDialog", "Upgrade Tower", "Upgrade", kit::Tone::Green,
                           handler(&TowersMenu::doTowerUpgrade), handler(&TowersMenu::hideTowerUpgradeModal));
     upgradeDialog = &dialog.root;
     dialogButtons = dialog.buttons;
