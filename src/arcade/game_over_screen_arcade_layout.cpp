@@ -15,7 +15,10 @@ GameOverScreenArcade& GameOverScreenArcade::build(BattleScene& scene) {
     kit::sky(root, PURPLE.darker(0.55f), SKY_TOP);
     auto& screen = root.add<GameOverScreenArcade>(scene);
 
-    Widget& content = *(screen.mainContent = &root.addWidget("MainContent", Place::fill()));
+    // The results keep the height they have at 16:9 and stand in the middle of a taller screen, with the sky around.
+    constexpr float HALF = Screen::MIN_HEIGHT / 2;
+    Widget& content =
+        *(screen.mainContent = &root.addWidget("MainContent", Place::span({0, 0.5f}, {1, 0.5f}, {0, -HALF, 0, -HALF})));
     screen.stageHeader = &kit::label(content, "StageHeader", Place::top(96, MARGIN), "", TITLE.sized(84));
     screen.gameOverReason =
         &kit::label(content, "GameOverReason", Place::top(64, {MARGIN, 130}), "", HEADING.sized(50).colored(TEXT_GOLD));

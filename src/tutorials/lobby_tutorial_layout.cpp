@@ -19,10 +19,12 @@ const TutorialPresenter::Places STATIONS{.stations = {
                                          }};
 
 /// On a tournament's page the guide talks over its map picture, so that the standings, the figures and the Join button
-/// stay in sight: after the tutorial battle, and before it, where it comes over from the list at station 2.
-const Place OVER_TOURNAMENT_MAP = Place::at(anchor::BOTTOM_LEFT, {180, 585}, {0, 0});
-/// On the relics screen it talks over the side panel's emblem, clear of the collection and of the panel's help.
-const Place OVER_RELIC_EMBLEM = Place::at(anchor::BOTTOM_RIGHT, {-130, 600}, {0, 0});
+/// stay in sight: after the tutorial battle, and before it, where it comes over from the list at station 2. The
+/// picture hangs from the top of the page, and so does the guide, however tall the screen.
+const Place OVER_TOURNAMENT_MAP = Place::at(anchor::TOP_LEFT, {180, -495}, {0, 0});
+/// On the relics screen it talks over the side panel's emblem, which hangs from the top too, clear of the collection
+/// and of the panel's help.
+const Place OVER_RELIC_EMBLEM = Place::at(anchor::TOP_RIGHT, {-130, -480}, {0, 0});
 /// On the towers menu it stands in the lower left corner of the tower's picture, above the description and clear of
 /// the buttons that change the tower.
 const Place TOWER_PICTURE_LEFT = Place::at(anchor::BOTTOM_LEFT, {230, 400}, {0, 0});

@@ -43,7 +43,7 @@ float widthOver(int parts) {
 }
 
 float heightOver(int parts) {
-    const int whole = int(screen().size.y) / parts;
+    const int whole = int(Screen::MIN_HEIGHT) / parts;
     return float(whole);
 }
 

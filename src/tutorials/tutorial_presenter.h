@@ -27,7 +27,8 @@ struct PresenterOptions {
     static PresenterOptions lobby();
 };
 
-/// A share of the screen's width or height, in whole units as the guides' scripts measure it.
+/// A share of the screen's width or height, in whole units as the guides' scripts measure it. The height is the 16:9
+/// screen's: a tablet's taller screen adds room without moving an arrow further from what it points at.
 float widthOver(int parts);
 float heightOver(int parts);
 /// Below the left edge, where the guide comes in from.

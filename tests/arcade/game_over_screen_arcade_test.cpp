@@ -10,7 +10,7 @@ namespace {
 using testing::EndsWith;
 
 struct ArcadeResultTest : testing::Test, BattleFixture {
-    ArcadeResultTest() {
+    explicit ArcadeResultTest(const Screen& shape = {}) : BattleFixture(shape) {
         DataManager& data = dataStore();
         data.zones = sampleZones();
         data.zones[0].stages = sampleStages();
@@ -71,6 +71,29 @@ TEST_F(ArcadeResultTest, AClearedStageIsJudgedGoalByGoalAndBookedAtOnce) {
     EXPECT_EQ(server.count("getArcadeResults"), 1);
     EXPECT_EQ(booked(), ONE_STAR);
 }
+
+/// The results on a screen of another shape.
+struct ArcadeResultShapeTest : ArcadeResultTest, testing::WithParamInterface<Vec2> {
+    ArcadeResultShapeTest() : ArcadeResultTest(Screen{.size = GetParam()}) {}
+};
+
+TEST_P(ArcadeResultShapeTest, TheGoalsAndTheButtonsUnderThemStandTogether) {
+    clearTheStage();
+    const Rect goals = object("Goals").asWidget()->screenRect();
+    const Rect foot = object("Foot").asWidget()->screenRect();
+    const Rect title = object("StageHeader").asWidget()->screenRect();
+    // A little over 20 units at 16:9; a taller screen leaves its extra room above the title and below the buttons.
+    EXPECT_GT(goals.min.y, foot.max.y);
+    EXPECT_LT(goals.min.y - foot.max.y, 60);
+    EXPECT_NEAR(screen().size.y - title.max.y, foot.min.y, 10);
+    EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ArcadeResultShapeTest,
+                         testing::Values(Vec2{1920, 1080}, Vec2{2520, 1080}, Vec2{1920, 1200}, Vec2{1920, 1440}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 TEST_F(ArcadeResultTest, AContinueAfterGivingUpSetsTheBattleGoingAndMakesTheNextEndingFinal) {
     const Handle<Enemy> walker = &sendWave();

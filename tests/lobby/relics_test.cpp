@@ -16,7 +16,7 @@ TEST(RelicGridTest, MakesUpWholeRowsAndAtLeastFour) {
 }
 
 struct RelicsTest : CollectionFixture {
-    RelicsTest() {
+    explicit RelicsTest(const Screen& shape = {}) : CollectionFixture(shape) {
         collection.userRelicData = {relic(1, 2, 0), relic(2, 2, 0, Towers::FROST_TOWER, 1),
                                     relic(3, 2, 0), relic(4, 3, 0),
                                     relic(5, 2, 6), relic(6, 15, 1),
@@ -48,6 +48,31 @@ TEST_F(RelicsTest, ShowsTheBestFirstAndStartsItsWalkThrough) {
     EXPECT_THAT(guide->steps, ElementsAre(TutorialStep::RELIC_EXPLAIN_1));
     EXPECT_THAT(illegibleTexts(), IsEmpty());
 }
+
+/// The collection on a screen of another shape.
+struct RelicsShapeTest : RelicsTest, testing::WithParamInterface<Vec2> {
+    RelicsShapeTest() : RelicsTest(Screen{.size = GetParam()}) {}
+};
+
+TEST_P(RelicsShapeTest, EmptyCellsReachTheFootOfTheGridInWholeRows) {
+    openScreen("Relics");
+    const std::vector<Relic*> cards = cardsIn("Relics");
+    EXPECT_EQ(cards.size() % 8, 0u);
+    EXPECT_GE(cards.size(), 32u);
+    const Rect view = object("Relics").find("RelicList")->asWidget()->screenRect();
+    const Rect last = cards.back()->widget().screenRect();
+    // No room for another row, with the gap above it and the grid's margin below, is left under the last one; or
+    // the grid runs on below the view, as at 16:9.
+    constexpr float SPACING = 16;
+    EXPECT_LT(last.min.y - view.min.y, last.size().y + 2 * SPACING);
+    EXPECT_THAT(illegibleTexts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RelicsShapeTest,
+                         testing::Values(Vec2{1920, 1080}, Vec2{2520, 1080}, Vec2{1920, 1200}, Vec2{1920, 1440}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 TEST_F(RelicsTest, OnlyTwoOfAKindBelowTheTopLevelAreSelectedTogether) {
     openScreen("Relics");

@@ -22,7 +22,7 @@ using testing::IsEmpty;
 struct LobbyTutorialTest : CollectionFixture {
     LobbyTutorial* tutorial = nullptr;
 
-    LobbyTutorialTest() {
+    explicit LobbyTutorialTest(const Screen& screen = {}) : CollectionFixture(screen) {
         plugIn = [this](MainLobby& built) { built.lobbyTutorial = tutorial = &LobbyTutorial::build(built); };
         server.otherwise = [](const ScriptedServer::Request&) { return HttpResponse{200, R"({"status":"Success"})"}; };
     }
@@ -73,6 +73,11 @@ struct LobbyTutorialTest : CollectionFixture {
     }
 };
 
+/// The guide on a screen of each shape the game is looked at in: where it stands keeps to what it talks beside.
+struct LobbyTutorialShapeTest : LobbyTutorialTest, testing::WithParamInterface<Vec2> {
+    LobbyTutorialShapeTest() : LobbyTutorialTest(Screen{.size = GetParam()}) {}
+};
+
 TEST_F(LobbyTutorialTest, APositionIsDoneAtOneOrTwoAndWhateverIsMissingIsNot) {
     openLobby();
     const struct {
@@ -88,7 +93,7 @@ TEST_F(LobbyTutorialTest, APositionIsDoneAtOneOrTwoAndWhateverIsMissingIsNot) {
     }
 }
 
-TEST_F(LobbyTutorialTest, TheRelicsWalkThroughIsRecordedAndNotShownAgainOnceTheServerSaysSo) {
+TEST_P(LobbyTutorialShapeTest, TheRelicsWalkThroughIsRecordedAndNotShownAgainOnceTheServerSaysSo) {
     account.tutorialStatus = {1, 0, 1, 1, 1};
     answerProgress({1, 1, 1, 1, 1});
     openScreen("Relics");
@@ -99,11 +104,10 @@ TEST_F(LobbyTutorialTest, TheRelicsWalkThroughIsRecordedAndNotShownAgainOnceTheS
     tap("@960,900");
     step();
     EXPECT_EQ(tutorial->currentStep, TutorialStep::RELIC_EXPLAIN_1);
-    // The guide talks beside the collection, not over the relics it talks about.
+    // The guide talks beside the collection, not over the relics it talks about, nor over the side panel's help.
     wait(1.5f);
-    const Rect collection = scene().root.find("Collection")->asWidget()->screenRect();
-    EXPECT_FALSE(tutorial->presenter->chatBubble->screenRect().overlaps(collection));
-    EXPECT_FALSE(tutorial->presenter->character->screenRect().overlaps(collection));
+    expectInSight({scene().root.find("Collection")->asWidget()->screenRect(),
+                   lettersOf(*object("MainDescription").find("Text")->asWidget())});
 
     const std::vector<std::string> lines = hearOut(4);
     EXPECT_THAT(lines.back(), testing::HasSubstr("Visit the towers menu"));
@@ -144,7 +148,7 @@ TEST_F(LobbyTutorialTest, AWriteThatFailsLeavesTheWalkThroughToBeShownAgain) {
     EXPECT_EQ(server.count("updateTutorialStatus"), 2);
 }
 
-TEST_F(LobbyTutorialTest, TheTowersArrowsPointBelowTheLevelAndBesideTheBonusStats) {
+TEST_P(LobbyTutorialShapeTest, TheTowersArrowsPointBelowTheLevelAndBesideTheBonusStats) {
     account.tutorialStatus = {1, 1, 0, 1, 1};
     openScreen("Towers");
     const Rect level = lobby->towersMenu->towerLevelContainer->screenRect();
@@ -286,7 +290,7 @@ TEST_F(TournamentWalkThroughTest, ComingStraightBackToTheListBeginsItAgainWhileT
     EXPECT_EQ(tutorial->currentStep, TutorialStep::EXPLAIN_TOURNAMENT_LOBBY_2);
 }
 
-TEST_F(LobbyTutorialTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutWritingAnything) {
+TEST_P(LobbyTutorialShapeTest, EveryReturnFromTheTutorialBattleTalksItThroughWithoutWritingAnything) {
     account.tutorialStatus = {1, 1, 1, 1, 1};
     dataStore().tournamentData = sampleTournament(TUTORIAL_TOURNAMENT_ID, device.time, 1h);
     server.answer("getTournamentLobbyDetails", TournDetails{{}, *dataStore().tournamentData, {}});
@@ -448,6 +452,12 @@ TEST_F(ReviewPromptTest, AReviewOpensTheStoreThanksThePlayerAndPointsToTheInbox)
     EXPECT_FALSE(shows("LeaveReview"));
     gameSettings().storePage.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LobbyTutorialShapeTest,
+                         testing::Values(Vec2{1920, 1080}, Vec2{2520, 1080}, Vec2{1920, 1200}, Vec2{1920, 1440}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 } // namespace
 } // namespace qorva

@@ -2,9 +2,8 @@
 
 namespace qorva {
 
-int RelicGrid::cellsFor(int relics, int columns) {
-    constexpr int FEWEST_ROWS = 4;
-    return relics == 0 ? 0 : columns * std::max(FEWEST_ROWS, (relics + columns - 1) / columns);
+int RelicGrid::cellsFor(int relics, int columns, int fewestRows) {
+    return relics == 0 ? 0 : columns * std::max(fewestRows, (relics + columns - 1) / columns);
 }
 
 void RelicGrid::fill(const std::vector<UserRelicData>& relics) {
@@ -42,7 +41,7 @@ void RelicGrid::sortRelics() {
         return std::pair{card->relic.level, card->relic.type};
     });
     const int relics = int(std::ranges::count_if(allRelics, &Relic::holdsRelic));
-    const int cells = cellsFor(relics, columns);
+    const int cells = cellsFor(relics, columns, fewestRows);
     while (std::ssize(allRelics) > cells)
         remove(*allRelics.back());
     while (std::ssize(allRelics) < cells)

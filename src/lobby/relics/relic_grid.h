@@ -10,8 +10,8 @@ public:
     /// With no relic in it, the grid shows `whenEmpty` in place of its cells.
     static RelicGrid& build(Widget& parent, const Place& place, int columns, std::string whenEmpty);
 
-    /// Never fewer than four rows, unless there is no relic at all.
-    static int cellsFor(int relics, int columns);
+    /// Never fewer than `fewestRows`, unless there is no relic at all.
+    static int cellsFor(int relics, int columns, int fewestRows = 4);
 
     std::function<void(Relic&)> onTouchRelic;
 
@@ -33,6 +33,8 @@ private:
 
     std::vector<Relic*> allRelics;
     int columns = 1;
+    /// Four, or as many whole rows as a taller screen shows, so that empty cells reach the grid's foot.
+    int fewestRows = 4;
     float cardWidth = 0;
     ScrollView* scrollView = nullptr;
     Widget* noRelicsMessage = nullptr;
