@@ -1,6 +1,7 @@
 #include "engine/log.h"
 #include "engine/net/http.h"
 #include "support/fakes.h"
+#include "support/self_signed.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -126,17 +127,8 @@ TEST_F(HttpRefusalTest, ARequestThatCannotBeMadeWholeIsNeverSentAndFailsWithALog
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    const SelfSigned made;
+    server = std::make_unique<httplib::SSLServer>(made.certificate.get(), made.key.get());
     ASSERT_TRUE(server->is_valid());
 
     EXPECT_EQ(exchange({listen("https"), {}, {}, 5}).result(), HttpResponse::Result::ConnectionError);

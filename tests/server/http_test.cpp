@@ -2,10 +2,10 @@
 #include "server/over_http.h"
 #include "server/raw_connection.h"
 #include "server/server_test.h"
+#include "support/self_signed.h"
 
 #include <httplib.h>
 #include <openssl/pem.h>
-#include <openssl/x509.h>
 
 #include <fstream>
 #include <thread>
@@ -140,25 +140,15 @@ TEST_F(ServerOverHttp, AHeaderHasNoRoomToFillTheMemory) {
 
 /// A certificate for 127.0.0.1 that nobody vouches for, and its key, as files in `folder`.
 std::pair<std::filesystem::path, std::filesystem::path> writeCertificate(const std::filesystem::path& folder) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-
+    const SelfSigned made;
     const std::pair files{folder / "server.pem", folder / "server.key"};
     const auto write = [](const std::filesystem::path& file, const auto& writeTo) {
         const std::unique_ptr<FILE, decltype(&fclose)> out{fopen(file.c_str(), "w"), fclose};
         ASSERT_TRUE(out && writeTo(out.get()) == 1) << file;
     };
-    write(files.first, [&](FILE* out) { return PEM_write_X509(out, certificate.get()); });
+    write(files.first, [&](FILE* out) { return PEM_write_X509(out, made.certificate.get()); });
     write(files.second,
-          [&](FILE* out) { return PEM_write_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+          [&](FILE* out) { return PEM_write_PrivateKey(out, made.key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
     return files;
 }
 
