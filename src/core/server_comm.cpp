@@ -32,7 +32,7 @@ void updateAuthToken(const HttpResponse& response) {
     if (token == response.headers.end() || token->second.empty())
         return;
     // Sent back in a header line, such a token would break that line or end it early.
-    if (std::ranges::any_of(token->second, [](const char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; })) {
+    if (!fitsAHeader(token->second)) {
         logLine("ERROR : The server's auth token holds a control character; the one held is kept");
         return;
     }

@@ -18,11 +18,6 @@ constexpr std::string_view HEADER_PADDING = " \t\r\n";
 
 template <class T, auto Free> using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
-/// A line that holds one would end the header early or be refused by the server.
-bool hasControlCharacter(std::string_view text) {
-    return std::ranges::any_of(text, [](const char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; });
-}
-
 // libcurl hands a header with nothing after its colon over as a lone carriage return.
 std::string_view trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(HEADER_PADDING);
@@ -69,7 +64,7 @@ public:
         // Without this, a large body would wait for the server's go-ahead.
         addHeader("Expect:");
         for (const auto& [name, value] : request.headers) {
-            if (hasControlCharacter(name) || hasControlCharacter(value))
+            if (!fitsAHeader(name) || !fitsAHeader(value))
                 fail("a header holds a control character");
             addHeader(fmt::format("{}: {}", name, value));
         }
@@ -215,6 +210,10 @@ private:
 };
 
 } // namespace
+
+bool fitsAHeader(std::string_view text) {
+    return std::ranges::none_of(text, [](const char c) { return uint8_t(c) < 0x20 || uint8_t(c) == 0x7F; });
+}
 
 std::unique_ptr<HttpTransport> makeCurlTransport() {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);

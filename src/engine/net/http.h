@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorva {
@@ -51,6 +52,10 @@ public:
     /// Blocks until every request is answered, for runs in which game time must not depend on the network.
     virtual void waitForAnswers() {}
 };
+
+/// False for text with a control character, which would break a header line or end it early; the transport refuses to
+/// send such a header.
+bool fitsAHeader(std::string_view text);
 
 /// Real HTTP. It verifies certificates and follows no redirect.
 std::unique_ptr<HttpTransport> makeCurlTransport();
