@@ -34,12 +34,17 @@ void ScrollView::setPosition(float fraction) {
 void ScrollView::centreOn(const Widget& part) {
     content_->rebuildLayout();
     speed = 0;
+    const auto [start, end] = spanOf(part);
+    const float length = end - start, view = widget().size()[axis];
+    scrollTo(length > view ? start : start + (length - view) / 2);
+}
+
+std::pair<float, float> ScrollView::spanOf(const Widget& part) const {
     // Measured on the screen, then brought back to the content's own units.
     const Rect whole = content_->screenRect(), shown = part.screenRect();
     const float units = content_->size()[axis] / std::max(whole.size()[axis], 1.f);
-    const float start = (axis == 0 ? shown.min.x - whole.min.x : whole.max.y - shown.max.y) * units;
-    const float length = shown.size()[axis] * units, view = widget().size()[axis];
-    scrollTo(length > view ? start : start + (length - view) / 2);
+    const float start = axis == 0 ? shown.min.x - whole.min.x : whole.max.y - shown.max.y;
+    return {start * units, (start + shown.size()[axis]) * units};
 }
 
 void ScrollView::scrollTo(float distance) {

@@ -20,6 +20,9 @@ public:
     /// Scrolls a part of the content to the middle of the view, as far as the ends allow, or to its start when it is
     /// larger than the view.
     void centreOn(const Widget& part);
+    /// Where a part of the content begins and ends along the axis, from the content's start, in the content's units.
+    /// The content's layout must be up to date.
+    std::pair<float, float> spanOf(const Widget& part) const;
 
     /// Stretched along its parent to show which part is in view; hidden when everything is.
     Widget* thumb = nullptr;

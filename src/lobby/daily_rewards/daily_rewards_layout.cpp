@@ -77,15 +77,15 @@ void DailyRewards::scrollToTodaysReward() {
     content.rebuildLayout();
     if (upperDailyRewards.empty())
         return rightPanelScrollRect->setPosition(0);
-    const float origin = content.screenRect().min.x, view = rightPanelScrollRect->widget().size().x;
+    const ScrollView& calendar = *rightPanelScrollRect;
+    const float view = calendar.widget().size().x;
     const Widget& today =
         upperDailyRewards[size_t(std::clamp(currentReward - 1, 0, int(upperDailyRewards.size()) - 1))]->widget();
     const Widget& last = nextDailyRewardCountdown->isActive() ? *nextDailyRewardCountdown : today;
-    const float wantedEnd = last.screenRect().max.x - origin + CELL_SPACING;
-    const float todayEnd = today.screenRect().max.x - origin;
+    const float wantedEnd = calendar.spanOf(last).second + CELL_SPACING, todayEnd = calendar.spanOf(today).second;
     std::vector<float> starts{0};
     for (const DailyReward* cell : upperDailyRewards)
-        starts.push_back(cell->widget().screenRect().min.x - origin - CELL_SPACING / 2);
+        starts.push_back(calendar.spanOf(cell->widget()).first - CELL_SPACING / 2);
     const float range = content.size().x - view;
     const auto inView = std::ranges::find_if(starts, [&](float from) { return from + view >= wantedEnd; });
     float start = inView == starts.end() ? range : *inView;
