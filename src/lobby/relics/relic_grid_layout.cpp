@@ -17,9 +17,9 @@ RelicGrid& RelicGrid::build(Widget& parent, const Place& place, int columns, std
     Layout::Rules& rules = grid.scrollView->content().get<Layout>()->rules;
     rules.columns = columns;
     rules.padding = {0, SPACING};
-    const float shown = grid.scrollView->widget().size().y - 2 * SPACING + SPACING;
+    // As many whole rows as the view shows: n rows take n cards, n - 1 gaps and the padding at both ends.
     const float row = Relic::sizeFor(grid.cardWidth).y + SPACING;
-    grid.fewestRows = std::max(grid.fewestRows, int(shown / row));
+    grid.fewestRows = std::max(grid.fewestRows, int((grid.scrollView->widget().size().y - SPACING) / row));
 
     grid.noRelicsMessage = &buildEmptyNote(well, "NoRelicsMessage", kit::icon("chest"), std::move(whenEmpty));
     grid.noRelicsMessage->setWidth(std::min(well.size().x - 2 * theme::PADDING, 1000.f));
