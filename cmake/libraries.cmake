@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 openal libcurl)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 harfbuzz fribidi openal libcurl)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib libsodium)
 find_package(SQLiteCpp REQUIRED)
 find_package(CLI11 REQUIRED)

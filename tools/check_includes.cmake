@@ -15,7 +15,7 @@ set(allowed_editor engine art records core battle lobby editor)
 set(allowed_tutorials engine art records core battle lobby tutorials)
 set(allowed_app engine art records core battle lobby arcade editor tutorials server app)
 
-set(platform_headers "^(SDL|GL/|GLES|EGL/|KHR/|ft2build|freetype|AL/|curl/)")
+set(platform_headers "^(SDL|GL/|GLES|EGL/|KHR/|ft2build|freetype|hb|fribidi|AL/|curl/)")
 
 # The layer of a path relative to ROOT, or an empty string for a folder outside the layering.
 function(layer_of path variable)

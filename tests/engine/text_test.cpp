@@ -3,6 +3,7 @@
 #include "engine/text/text_layout.h"
 
 #include <gmock/gmock.h>
+#include <hb.h>
 
 namespace qorva {
 namespace {
@@ -70,6 +71,77 @@ TEST(TextLayout, HostileTextStaysInItsRoom) {
                 EXPECT_LE(glyph.size, ROOM.y);
         }
     }
+}
+
+std::string utf8(std::u32string_view letters) {
+    std::string text;
+    for (const char32_t letter : letters)
+        appendUtf8(text, letter);
+    return text;
+}
+
+// The shaping library's own answer for a text in one face: its glyphs in the order they are drawn.
+std::vector<uint32_t> shapedAlone(std::u32string_view letters, FaceId face) {
+    hb_blob_t* blob = hb_blob_create_from_file(faceFile(face).c_str());
+    hb_face_t* file = hb_face_create(blob, 0);
+    hb_font_t* font = hb_font_create(file);
+    hb_buffer_t* buffer = hb_buffer_create();
+    const std::string text = utf8(letters);
+    hb_buffer_add_utf8(buffer, text.data(), int(text.size()), 0, -1);
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    std::vector<uint32_t> glyphs;
+    for (unsigned i = 0; i < count; ++i)
+        glyphs.push_back(infos[i].codepoint);
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(font);
+    hb_face_destroy(file);
+    hb_blob_destroy(blob);
+    return glyphs;
+}
+
+TEST(TextLayout, ANameInAnyScriptIsDrawnWithGlyphsItsFacesHoldAsTheShaperSetsThem) {
+    // Each name in the parts that one face draws, left to right.
+    const std::vector<std::vector<std::u32string_view>> names{
+        {U"Zoë", U"勇者"}, {U"Ελένη"},    {U"Дмитрий"}, {U"王小明"},
+        {U"さくらサクラ"}, {U"김민준"},   {U"مريم"},    {U"דוד"},
+        {U"अर्जुन"},         {U"สมชาย"},    {U"🎮👍"},      {U"👨‍👩‍👧🇩🇪👍🏽"},
+        {U"Zoe\u0308"},    {U"Ann", U"😀"}};
+    for (const auto& parts : names) {
+        std::u32string name;
+        for (const std::u32string_view part : parts)
+            name += part;
+        SCOPED_TRACE(utf8(name));
+        const TextLayout layout = layOutText(utf8(name), {.size = 40}, Vec2{UNLIMITED_ROOM});
+        std::vector<uint32_t> drawn, expected;
+        std::vector<FaceId> faces;
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            EXPECT_NE(glyph.index, 0u) << "a box for U+" << std::hex << uint32_t(glyph.code);
+            drawn.push_back(glyph.index);
+            if (faces.empty() || faces.back() != glyph.face)
+                faces.push_back(glyph.face);
+        }
+        ASSERT_EQ(faces.size(), parts.size());
+        for (size_t i = 0; i < parts.size(); ++i)
+            std::ranges::copy(shapedAlone(parts[i], faces[i]), std::back_inserter(expected));
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(isColourFace(faces.back()), parts.back().front() >= 0x1F000);
+    }
+}
+
+TEST(TextLayout, RightToLeftWordsReadInTheirOwnOrderWithinALine) {
+    std::u32string seen;
+    for (const TextLayout::Glyph& glyph : layOutText("ab אבג cd", {.size = 40}, Vec2{UNLIMITED_ROOM}).glyphs)
+        seen += glyph.code;
+    EXPECT_EQ(utf8(seen), "abגבאcd");
+    // A name of its own runs right to left, so the stop after it stands at its left.
+    seen.clear();
+    for (const TextLayout::Glyph& glyph : layOutText("אבג!", {.size = 40}, Vec2{UNLIMITED_ROOM}).glyphs)
+        seen += glyph.code;
+    EXPECT_EQ(utf8(seen), "!גבא");
 }
 
 TEST(Culture, RoundsHalvesAwayFromZeroInItsOwnSeparators) {

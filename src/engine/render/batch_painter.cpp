@@ -184,13 +184,14 @@ void BatchPainter::drawPictureSector(const Sprite& sprite, const Rect& area, Col
     }
 }
 
-const Atlas::Entry& BatchPainter::glyph(char32_t code, const TextStyle& style, float pixelSize, bool outlined) {
+const Atlas::Entry& BatchPainter::glyph(const TextLayout::Glyph& letter, const TextStyle& style, float pixelSize,
+                                        bool outlined) {
     const float outline = outlined ? pixelSize * style.outline : 0;
-    const Atlas::Key key{Atlas::Kind::Glyph, uint64_t{code} << 1 | uint64_t(style.weight), int(pixelSize * 2),
+    const Atlas::Key key{Atlas::Kind::Glyph, uint64_t{letter.face} << 32 | letter.index, int(pixelSize * 2),
                          int(outline * 8)};
     if (const Atlas::Entry* known = atlas.find(key))
         return *known;
-    const GlyphImage image = renderGlyph(code, style.weight, pixelSize, outline);
+    const GlyphImage image = renderGlyph(letter.face, letter.index, pixelSize, outline);
     return atlas.add(key, image.bitmap, {image.left, image.top - image.bitmap.height});
 }
 
@@ -207,8 +208,10 @@ void BatchPainter::drawGlyphs(const TextLayout& layout, Vec2 corner, const TextS
             pen.y -= std::round(letter.size * style.outline * 0.35f * textResolution) / textResolution;
 
         const float pixelSize = std::max(1.f, std::round(letter.size * textResolution * 2) / 2);
-        const Atlas::Entry& entry = glyph(letter.code, style, pixelSize, outlines);
-        const Color color = outlines ? style.outlineColor : letter.color.value_or(style.color);
+        const Atlas::Entry& entry = glyph(letter, style, pixelSize, outlines);
+        // A coloured picture keeps its own colours; only its outline takes the text's.
+        const Color own = isColourFace(letter.face) ? Color{} : letter.color.value_or(style.color);
+        const Color color = outlines ? style.outlineColor : own;
         const Color faded = color.withAlpha(style.color.a);
         const Vec2 start = pen + entry.offset / textResolution;
         quad(entry.texture, {start, start + entry.size / textResolution}, entry.uv, faded, faded);

@@ -38,7 +38,7 @@ private:
     void drawGlyphs(const TextLayout& layout, Vec2 corner, const TextStyle& style, bool outlines);
 
     const Atlas::Entry& corner(int radius, int stroke, int softness);
-    const Atlas::Entry& glyph(char32_t code, const TextStyle& style, float pixelSize, bool outlined);
+    const Atlas::Entry& glyph(const TextLayout::Glyph& letter, const TextStyle& style, float pixelSize, bool outlined);
     const Atlas::Entry& picture(const Sprite& sprite, Vec2 size);
 
     gl::Program program{"interface", "interface"};

@@ -37,7 +37,11 @@ struct TextStyle {
 
 struct TextLayout {
     struct Glyph {
+        /// The first of the letters it stands for.
         char32_t code = 0;
+        FaceId face = 0;
+        /// Its number in the face.
+        uint32_t index = 0;
         /// The start of its baseline, from the block's bottom left corner.
         Vec2 pen{0};
         float size = 0;
