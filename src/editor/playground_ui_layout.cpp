@@ -1,4 +1,6 @@
 #include "core/load_screen.h"
+#include "core/name_field.h"
+#include "core/records/names.h"
 #include "editor/playground_ui.h"
 #include "editor/settings_panel.h"
 
@@ -9,7 +11,6 @@ using namespace theme;
 
 constexpr Vec2 TILE{164, 148};
 constexpr float TILE_GAP = 14, EDGE = 20;
-constexpr size_t LONGEST_MAP_NAME = 40;
 
 struct ToolLook {
     const char *label, *icon, *hint;
@@ -116,7 +117,7 @@ void PlaygroundUI::buildSavePanel() {
     const kit::Dialog frame =
         kit::dialog(*savePanel, "Frame", Place::at(anchor::TOP, {0, -130}, {980, 450}), "Save Map");
     mapNameInput = &kit::textField(frame.body, "MapNameInput", Place::top(108, {PADDING, 22}), "Name your map");
-    mapNameInput->maxLength = LONGEST_MAP_NAME;
+    limitToName(*mapNameInput, LONGEST_MAP_NAME);
     mapNameInput->onChanged = handler(&PlaygroundUI::onMapNameChanged);
     mapNameInput->onSubmit = handler(&PlaygroundUI::doActualSave);
 

@@ -1,5 +1,6 @@
 #include "server/fields.h"
 
+#include "core/records/names.h"
 #include "server/text.h"
 
 #include <fmt/format.h>
@@ -9,18 +10,34 @@
 namespace qorva::server {
 namespace {
 
-constexpr size_t LONGEST_NUMBER = 24, LONGEST_NAME_BYTES = 1024;
+constexpr size_t LONGEST_NUMBER = 24, LONGEST_NAME_BYTES = 4096;
 
 Refusal badField(const std::string& field, std::string_view fault) {
     return Refusal{fmt::format("The request's field \"{}\" is {}.", field, fault)};
 }
 
-bool isAllowedInName(char32_t letter) {
-    const auto within = [&](char32_t first, char32_t last) { return letter >= first && letter <= last; };
-    const bool control = letter < 0x20 || within(0x7F, 0x9F);
-    // Zero-width and direction marks would let one name pass for another.
-    const bool invisible = within(0x200B, 0x200F) || within(0x2028, 0x202E) || within(0x2060, 0x206F);
-    return !control && !invisible && letter != 0xFEFF && letter != '<' && letter != '>';
+bool within(char32_t letter, char32_t first, char32_t last) { return letter >= first && letter <= last; }
+
+bool isControl(char32_t letter) {
+    return letter < 0x20 || within(letter, 0x7F, 0x9F) || within(letter, 0x2028, 0x2029);
+}
+
+// The embeddings, overrides and isolates, which turn the text after them round.
+bool reordersText(char32_t letter) { return within(letter, 0x202A, 0x202E) || within(letter, 0x2066, 0x2069); }
+
+// Zero-width letters would let one name pass for another.
+bool isZeroWidth(char32_t letter) {
+    return within(letter, 0x200B, 0x200F) || within(letter, 0x2060, 0x2065) || within(letter, 0x206A, 0x206F) ||
+           letter == 0xFEFF;
+}
+
+// Blanks, and the fillers and selectors that show nothing by themselves.
+bool showsNothing(char32_t letter) {
+    return letter == ' ' || letter == 0xA0 || letter == 0xAD || letter == 0x34F || letter == 0x115F ||
+           letter == 0x1160 || letter == 0x1680 || letter == 0x180E || within(letter, 0x17B4, 0x17B5) ||
+           within(letter, 0x2000, 0x200A) || letter == 0x202F || letter == 0x205F || letter == 0x2800 ||
+           letter == 0x3000 || letter == 0x3164 || within(letter, 0xFE00, 0xFE0F) || letter == 0xFFA0 ||
+           within(letter, 0x1D173, 0x1D17A) || within(letter, 0xE0000, 0xE0FFF);
 }
 
 } // namespace
@@ -62,10 +79,22 @@ std::vector<int> Fields::numbers(const std::string& field, size_t maxCount) cons
 std::string Fields::name(const std::string& field, size_t maxLetters) const {
     const std::string_view wanted = trimmed(text(field, LONGEST_NAME_BYTES));
     const std::optional<std::u32string> letters = decodeUtf8(wanted);
-    refuseUnless(letters && std::ranges::all_of(*letters, isAllowedInName),
+    const std::string length = fmt::format("A name must be 1 to {} characters long.", maxLetters);
+    refuseUnless(letters.has_value(), "A name must be written in UTF-8.");
+    refuseUnless(std::ranges::none_of(*letters, isControl),
+                 "A name cannot hold control characters, such as line breaks or tabs.");
+    refuseUnless(std::ranges::none_of(*letters, reordersText),
+                 "A name cannot hold marks that turn text round, since they make it read as another.");
+    bool zeroWidth = false;
+    for (size_t i = 0; i < letters->size(); ++i)
+        zeroWidth = zeroWidth || (isZeroWidth((*letters)[i]) && !joinsEmoji(*letters, i));
+    refuseUnless(!zeroWidth && wanted.find_first_of("<>") == std::string_view::npos,
                  "A name cannot hold <, > or invisible characters.");
-    refuseUnless(!letters->empty() && letters->size() <= maxLetters,
-                 fmt::format("A name must be 1 to {} characters long.", maxLetters));
+    refuseUnless(!letters->empty(), length);
+    refuseUnless(!std::ranges::all_of(*letters, showsNothing), "A name needs at least one letter that can be seen.");
+    refuseUnless(countLetters(wanted) <= maxLetters, length);
+    refuseUnless(wanted.size() <= maxLetters * NAME_BYTES_PER_LETTER,
+                 "A name cannot carry that many accents and marks.");
     return std::string{wanted};
 }
 

@@ -121,6 +121,46 @@ TEST_F(UsernameTest, ARefusalStaysLongEnoughToReadAndNeedsANewName) {
     EXPECT_EQ(server.count("createAccount"), 2);
 }
 
+TEST_F(UsernameTest, TheFieldTakesNoMoreLettersThanANameMayHaveAndShowsWhatIsBeingComposed) {
+    startWithoutAccount();
+    server.refuse("createAccount", "Taken.");
+    TextInput& field = *object("UsernameInput").get<TextInput>();
+    const auto times = [](int count, const std::string& letter) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i)
+            repeated += letter;
+        return repeated;
+    };
+    // An accent typed after its letter, a family joined by invisible joiners, and a flag are one letter each.
+    for (const std::string letter : {"e\u0301", "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F1E9\U0001F1EA"}) {
+        field.setText("");
+        type(times(17, letter));
+        EXPECT_EQ(field.text(), times(16, letter));
+    }
+    tap("Submit");
+    EXPECT_EQ(server.last("createAccount")["username"], times(16, "\U0001F1E9\U0001F1EA"));
+
+    field.setText("");
+    tap("#UsernameInput");
+    type(times(16, "\U0001F468\u200D\U0001F469\u200D\U0001F467"));
+    tap("Submit");
+    EXPECT_EQ(server.last("createAccount")["username"], times(16, "\U0001F468\u200D\U0001F469\u200D\U0001F467"))
+        << "the joiners inside an emoji stay";
+
+    field.setText("Zoë");
+    tap("#UsernameInput");
+    engine().input.type({KeyStroke::Kind::Compose, "ゆう"});
+    step();
+    see("Zoëゆう");
+    EXPECT_EQ(field.text(), "Zoë");
+    engine().input.type({KeyStroke::Kind::Compose, ""});
+    engine().input.type({KeyStroke::Kind::Text, "勇"});
+    step();
+    EXPECT_EQ(field.text(), "Zoë勇");
+    see("Zoë勇");
+    EXPECT_FALSE(sees("ゆう"));
+}
+
 TEST_F(UsernameTest, AnAccountWithoutANameIsRenamedBeforeAnyTutorial) {
     account.username = "";
     account.tutorialStatus = {};

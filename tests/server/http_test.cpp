@@ -45,6 +45,44 @@ TEST_F(ServerOverHttp, FormsOfEveryShapeArrive) {
     EXPECT_EQ(player.post("/admin/giveGold").status, 404);
 }
 
+std::string times(int count, const std::string& piece) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += piece;
+    return repeated;
+}
+
+TEST_F(ServerOverHttp, ANameIsCountedAsItIsSeenAndARefusalSaysWhy) {
+    player.createAccount("Ann");
+    const std::string length = "A name must be 1 to 16 characters long.";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467", flag = "\U0001F1E9\U0001F1EA";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Zoë勇者 🎮👍", ""},
+        {times(16, "e\u0301"), ""},
+        {times(17, "e\u0301"), length},
+        {times(16, family), ""},
+        {times(17, family), length},
+        {times(16, flag), ""},
+        {times(8, "한국") + "어", length},
+        {"a" + times(400, "\u0301"), "A name cannot carry that many accents and marks."},
+        {"An\tn", "A name cannot hold control characters, such as line breaks or tabs."},
+        {"Ann\u0085", "A name cannot hold control characters, such as line breaks or tabs."},
+        {"Ann\u202Enib", "A name cannot hold marks that turn text round, since they make it read as another."},
+        {"\u2066Ann\u2069", "A name cannot hold marks that turn text round, since they make it read as another."},
+        {"\u3164", "A name needs at least one letter that can be seen."},
+        {"\u2800\u3000\u2800", "A name needs at least one letter that can be seen."},
+        {"Bob\u200B", "A name cannot hold <, > or invisible characters."},
+    };
+    for (const auto& [name, refusal] : cases) {
+        SCOPED_TRACE(name);
+        const auto reply = player.ask<ChangeUsernameResponse>("/user/v1/changeUsername", {{"username", name}});
+        EXPECT_EQ(reply.errorMessage, refusal);
+        if (refusal.empty()) {
+            EXPECT_EQ(player.ask<UserDataRequest>("/user/v1/details").userData.username, name);
+        }
+    }
+}
+
 TEST_F(ServerOverHttp, ARepeatedFieldKeepsItsLastValue) {
     player.createAccount("Ann");
     const Form repeated{{"messageId", "7"}, {"message", "first"}, {"message", "last"}, {"data", ""}};

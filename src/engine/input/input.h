@@ -18,7 +18,8 @@ struct Touch {
 };
 
 struct KeyStroke {
-    enum class Kind { Text, Backspace, Enter } kind = Kind::Text;
+    /// `Compose` carries what the input method is composing, in place of what it carried before; empty when done.
+    enum class Kind { Text, Backspace, Enter, Compose } kind = Kind::Text;
     std::string text = {};
 };
 

@@ -145,6 +145,9 @@ void Window::handle(const SDL_Event& event, Engine& engine) const {
     case SDL_TEXTINPUT:
         input.type({KeyStroke::Kind::Text, event.text.text});
         break;
+    case SDL_TEXTEDITING:
+        input.type({KeyStroke::Kind::Compose, event.edit.text});
+        break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE)
             input.type({KeyStroke::Kind::Backspace});

@@ -5,29 +5,58 @@
 
 namespace qorva {
 
-void TextInput::setText(std::string value) { label->setText(std::move(value)); }
+void TextInput::setText(std::string value) {
+    typed = std::move(value);
+    composing.clear();
+    show();
+}
 
 void TextInput::focus() { engine().pointers.setFocus(this); }
 
+bool TextInput::fits(std::string_view text) const {
+    if (text.size() > maxBytes)
+        return false;
+    return (countLetters ? countLetters(text) : decodeUtf8(text).size()) <= maxLength;
+}
+
+// The input method's unfinished letters show after the typed ones, as the player expects to see them.
+void TextInput::show() { label->setText(typed + composing); }
+
 void TextInput::receive(const KeyStroke& stroke) {
+    if (stroke.kind == KeyStroke::Kind::Compose) {
+        composing = stroke.text;
+        show();
+        return;
+    }
+    composing.clear();
     if (stroke.kind == KeyStroke::Kind::Enter) {
+        show();
         engine().pointers.setFocus(nullptr);
         if (onSubmit)
             onSubmit();
         return;
     }
-    std::u32string letters = decodeUtf8(text());
+    std::u32string letters = decodeUtf8(typed);
     if (stroke.kind == KeyStroke::Kind::Backspace && !letters.empty())
         letters.pop_back();
-    for (const char32_t letter : decodeUtf8(stroke.text))
-        if (letter >= ' ' && letters.size() < maxLength)
-            letters += letter;
-
     std::string edited;
     for (const char32_t letter : letters)
         appendUtf8(edited, letter);
-    if (edited == text())
+    // A long paste keeps what fits, and nothing of the letter that does not; a mark typed on its own still joins
+    // the last letter of a full field.
+    for (const char32_t letter : decodeUtf8(stroke.text)) {
+        if (letter < ' ' || (letter >= 0x7F && letter <= 0x9F))
+            continue;
+        std::string longer = edited;
+        appendUtf8(longer, letter);
+        if (!fits(longer))
+            break;
+        edited = std::move(longer);
+    }
+    if (edited == typed) {
+        show();
         return;
+    }
     setText(edited);
     if (onChanged)
         onChanged(edited);

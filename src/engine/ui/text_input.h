@@ -13,10 +13,12 @@ public:
 
     std::function<void(const std::string&)> onChanged;
     std::function<void()> onSubmit;
-    /// In characters.
-    size_t maxLength = 64;
+    /// In letters as `countLetters` counts them, or in characters without it; and in bytes.
+    size_t maxLength = 64, maxBytes = 1024;
+    std::function<size_t(std::string_view)> countLetters;
 
-    const std::string& text() const { return label->text(); }
+    /// What has been typed, without what the input method is still composing.
+    const std::string& text() const { return typed; }
     /// Does not call `onChanged`.
     void setText(std::string value);
     void focus();
@@ -27,6 +29,10 @@ public:
     void afterLayout() override;
 
 private:
+    bool fits(std::string_view text) const;
+    void show();
+
+    std::string typed, composing;
     Text* label;
     Widget* placeholder;
     Widget* caret;

@@ -1,5 +1,6 @@
 #include "lobby/settings/change_username_panel.h"
 
+#include "core/records/names.h"
 #include "engine/scene/tween.h"
 #include "engine/text/rich_text.h"
 #include "lobby/main_lobby.h"
@@ -14,11 +15,13 @@ bool isBlank(char32_t letter) {
     return letter <= ' ' || letter == 0xA0 || (letter >= 0x2000 && letter <= 0x200A) || letter == 0x3000;
 }
 
+// A joiner inside an emoji stays, or a family would fall apart into its people.
 std::string withoutInvisibles(const std::string& typed) {
     std::string name;
-    for (const char32_t letter : decodeUtf8(typed))
-        if ((letter < 0x200B || letter > 0x200D) && letter != 0xFEFF)
-            appendUtf8(name, letter);
+    const std::u32string letters = decodeUtf8(typed);
+    for (size_t i = 0; i < letters.size(); ++i)
+        if ((letters[i] < 0x200B || letters[i] > 0x200D || joinsEmoji(letters, i)) && letters[i] != 0xFEFF)
+            appendUtf8(name, letters[i]);
     return name;
 }
 

@@ -1,4 +1,6 @@
 #include "art/models.h"
+#include "core/name_field.h"
+#include "core/records/names.h"
 #include "core/records/tables.h"
 #include "lobby/page.h"
 #include "lobby/settings/change_username_panel.h"
@@ -34,6 +36,7 @@ void ChangeUsernamePanel::buildEntry() {
     popup = &frame.panel;
     kit::label(frame.body, "Hint", Place::top(70, {0, 4}), "This is how other players will see you.", BODY.sized(38));
     username = &kit::textField(frame.body, "UsernameInput", Place::top(116, {70, 96}), "Enter a name");
+    limitToName(*username, LONGEST_USERNAME);
     username->onChanged = handler(&ChangeUsernamePanel::onUsernameChanged);
     username->onSubmit = handler(&ChangeUsernamePanel::onUsernameSubmitted);
     submitButton = &kit::button(frame.body, "SubmitButton", BUTTON, "Submit", kit::Tone::Green,

@@ -1,3 +1,4 @@
+#include "core/records/names.h"
 #include "core/records/wire.h"
 #include "server/routes.h"
 #include "server/rules/belongings.h"
@@ -8,7 +9,6 @@
 namespace qorva::server {
 namespace {
 
-constexpr size_t LONGEST_USERNAME = 16;
 constexpr int DONE = 1, DECLINED = 2;
 
 std::optional<int> playerOfInstallation(Call& call) {

@@ -1,3 +1,4 @@
+#include "core/records/names.h"
 #include "server/routes.h"
 #include "server/rules/belongings.h"
 #include "server/rules/island.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int SIDE = 32;
 constexpr int EXIT_CODE = 3, FIRST_SPAWN_CODE = 10;
 constexpr int NEW_MAP = -1, MOST_MAPS = 100;
-constexpr size_t LONGEST_MAP_NAME = 40;
 constexpr const char* NO_SUCH_MAP = "You have no such map.";
 
 /// The codes come row by row from the top, with 3 on an exit and 10 + i on spawn point i.
