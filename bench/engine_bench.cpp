@@ -32,5 +32,13 @@ void BM_LayOutHostileText(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutHostileText)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// A standings page sets a row of names in many scripts, each shaped in its own face.
+void BM_LayOutNamesInManyScripts(benchmark::State& state) {
+    const std::string names = "Zoë勇者 김민준 अर्जुन สมชาย مريم דוד Дмитрий 🎮👍";
+    for ([[maybe_unused]] auto pass : state)
+        benchmark::DoNotOptimize(layOutText(names, {.size = 40}, Vec2{UNLIMITED_ROOM}));
+}
+BENCHMARK(BM_LayOutNamesInManyScripts)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace qorva

@@ -3,6 +3,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawables.h"
+#include "engine/text/rich_text.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -192,6 +193,28 @@ TEST_F(RenderTest, CombiningKeepsEachActiveMeshWhereItStood) {
     const MeshRef whole = combineMeshes(scene().world);
     EXPECT_EQ(whole->data.indices.size(), 2 * part->data.indices.size());
     EXPECT_NEAR(whole->radius, 20.5f, 0.1f);
+}
+
+// The glyph atlas is one page: when new glyphs fill it, it starts afresh and paints again what is still drawn.
+TEST_F(RenderTest, GlyphsBeyondWhatTheAtlasHoldsStillDrawRight) {
+    const auto ideographs = [](char32_t first) {
+        std::string text;
+        for (char32_t code = first; code < first + 600; ++code)
+            appendUtf8(text, code);
+        return text;
+    };
+    Text& text = kit::label(scene().canvas, "Text", Place::fill(), ideographs(0x4E00), {.size = 56, .wraps = true});
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, {1920, 1080}};
+    const Bitmap first = display.capture(engine());
+    for (const char32_t start : {0x5000, 0x5400, 0x5800, 0x5C00}) {
+        text.setText(ideographs(start));
+        display.capture(engine());
+    }
+    text.setText(ideographs(0x4E00));
+    EXPECT_TRUE(display.capture(engine()).pixels == first.pixels);
 }
 
 } // namespace
