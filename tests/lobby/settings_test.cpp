@@ -152,6 +152,9 @@ TEST_F(UsernameTest, TheFieldTakesNoMoreLettersThanANameMayHaveAndShowsWhatIsBei
     engine().input.type({KeyStroke::Kind::Compose, "ゆう"});
     step();
     see("Zoëゆう");
+    // The input method takes Backspace for its own word.
+    engine().input.type({KeyStroke::Kind::Backspace});
+    step();
     EXPECT_EQ(field.text(), "Zoë");
     engine().input.type({KeyStroke::Kind::Compose, ""});
     engine().input.type({KeyStroke::Kind::Text, "勇"});

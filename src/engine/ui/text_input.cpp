@@ -28,6 +28,9 @@ void TextInput::receive(const KeyStroke& stroke) {
         show();
         return;
     }
+    // While a word is being composed, the input method takes Backspace and Enter for it.
+    if (!composing.empty() && stroke.kind != KeyStroke::Kind::Text)
+        return;
     composing.clear();
     if (stroke.kind == KeyStroke::Kind::Enter) {
         show();
@@ -63,6 +66,10 @@ void TextInput::receive(const KeyStroke& stroke) {
 }
 
 void TextInput::afterLayout() {
+    if (!composing.empty() && engine().pointers.focused() != this) {
+        composing.clear();
+        show();
+    }
     placeholder->setActive(text().empty());
     caret->setActive(engine().pointers.focused() == this && std::fmod(engine().time.real, 1.0) < 0.6);
 
