@@ -187,11 +187,12 @@ void BatchPainter::drawPictureSector(const Sprite& sprite, const Rect& area, Col
 const Atlas::Entry& BatchPainter::glyph(const TextLayout::Glyph& letter, const TextStyle& style, float pixelSize,
                                         bool outlined) {
     const float outline = outlined ? pixelSize * style.outline : 0;
-    const Atlas::Key key{Atlas::Kind::Glyph, uint64_t{letter.face} << 32 | letter.index, int(pixelSize * 2),
-                         int(outline * 8)};
+    const Atlas::Key key{Atlas::Kind::Glyph,
+                         uint64_t{letter.face} << 33 | uint64_t{letter.index} << 1 | uint64_t(style.weight),
+                         int(pixelSize * 2), int(outline * 8)};
     if (const Atlas::Entry* known = atlas.find(key))
         return *known;
-    const GlyphImage image = renderGlyph(letter.face, letter.index, pixelSize, outline);
+    const GlyphImage image = renderGlyph(letter.face, letter.index, style.weight, pixelSize, outline);
     return atlas.add(key, image.bitmap, {image.left, image.top - image.bitmap.height});
 }
 

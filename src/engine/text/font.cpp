@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
 
@@ -19,6 +20,8 @@ constexpr FaceId FALLBACK = 2, CJK = 3, DEVANAGARI = 4, THAI = 5, EMOJI = 6;
 
 constexpr char32_t ZERO_WIDTH_NON_JOINER = 0x200C, ZERO_WIDTH_JOINER = 0x200D, EMOJI_STYLE = 0xFE0F;
 constexpr char32_t TEXT_STYLE = 0xFE0E;
+// Of the size: how much bolder a face of one weight is drawn for bold text.
+constexpr float EMBOLDEN = 0.04f;
 
 bool within(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
 
@@ -274,7 +277,7 @@ std::vector<ShapedGlyph> shapeText(std::u32string_view letters, Weight weight, b
     return glyphs;
 }
 
-GlyphImage renderGlyph(FaceId face, uint32_t index, float pixelSize, float outline) {
+GlyphImage renderGlyph(FaceId face, uint32_t index, Weight weight, float pixelSize, float outline) {
     if (face >= fonts().faces.size())
         return {};
     const Fonts::Face& source = fonts().faces[face];
@@ -283,8 +286,12 @@ GlyphImage renderGlyph(FaceId face, uint32_t index, float pixelSize, float outli
 
     FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(source.outlines, 0, toFixed(pixelSize), 72, 72) ||
-        FT_Load_Glyph(source.outlines, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-        FT_Get_Glyph(source.outlines->glyph, &glyph))
+        FT_Load_Glyph(source.outlines, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        return {};
+    // The faces for other scripts have one weight, so bold text makes theirs bolder to match its own.
+    if (weight == Weight::Bold && face >= FALLBACK)
+        FT_Outline_Embolden(&source.outlines->glyph->outline, toFixed(pixelSize * EMBOLDEN));
+    if (FT_Get_Glyph(source.outlines->glyph, &glyph))
         return {};
     if (outline > 0) {
         FT_Stroker_Set(fonts().stroker, toFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);

@@ -38,7 +38,7 @@ std::vector<ShapedGlyph> shapeText(std::u32string_view letters, Weight weight, b
 
 /// A white glyph, fattened by `outline` pixels on every side; a face of coloured pictures gives them as they are,
 /// or their white silhouette when outlined.
-GlyphImage renderGlyph(FaceId face, uint32_t index, float pixelSize, float outline);
+GlyphImage renderGlyph(FaceId face, uint32_t index, Weight weight, float pixelSize, float outline);
 
 /// Whether the face's glyphs are coloured pictures, drawn untinted.
 bool isColourFace(FaceId face);
