@@ -170,6 +170,11 @@ TEST_F(InterfaceTest, SlidersTogglesAndFieldsFollowThePlayer) {
     input.type({KeyStroke::Kind::Backspace});
     step();
     EXPECT_EQ(field.text(), "Zoë");
+    // A name that runs right to left grows leftwards from where the caret stands.
+    field.setText("");
+    type("דוד");
+    EXPECT_LT(caret(), start);
+    field.setText("Zoë");
     tap("Sure");
     EXPECT_TRUE(toggle.isOn());
     EXPECT_THROW(type("x"), std::runtime_error);

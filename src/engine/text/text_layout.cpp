@@ -83,7 +83,7 @@ public:
         }
         cutOverflow();
 
-        TextLayout layout{{}, blockSize(), shrink};
+        TextLayout layout{{}, blockSize(), shrink, !units.empty() && units.front().paragraphLevel % 2 == 1};
         float top = layout.size.y;
         for (const Line& line : lines) {
             top -= line.size * LINE_HEIGHT;

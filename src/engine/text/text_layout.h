@@ -51,6 +51,8 @@ struct TextLayout {
     Vec2 size{0};
     /// Below 1 when the text had to shrink to fit.
     float shrink = 1;
+    /// Whether its first paragraph runs right to left.
+    bool rightToLeft = false;
 };
 
 inline constexpr float UNLIMITED_ROOM = 1e6f;

@@ -75,8 +75,10 @@ void TextInput::afterLayout() {
 
     const Rect line = label->widget().rect();
     const float width = label->layout().size.x;
-    const float end = line.min.x + (line.size().x - width) * label->style().align.x + width;
-    caret->setScreenPosition(label->widget().toScreen() * Vec2{end + caret->size().x, line.center().y});
+    const float start = line.min.x + (line.size().x - width) * label->style().align.x;
+    // The next letter of a right-to-left name appears at its left.
+    const float x = label->layout().rightToLeft ? start - caret->size().x : start + width + caret->size().x;
+    caret->setScreenPosition(label->widget().toScreen() * Vec2{x, line.center().y});
 }
 
 } // namespace qorva
