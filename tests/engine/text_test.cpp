@@ -144,6 +144,17 @@ TEST(TextLayout, RightToLeftWordsReadInTheirOwnOrderWithinALine) {
     EXPECT_EQ(utf8(seen), "!גבא");
 }
 
+TEST(TextLayout, ABlankBetweenWordsIsAsWideInEveryScript) {
+    const auto width = [](const std::string& text) {
+        return layOutText(text, {.size = 40}, Vec2{UNLIMITED_ROOM}).size.x;
+    };
+    const float blank = width("ab cd") - width("ab") - width("cd");
+    for (const std::string word : {"अब", "สวัสดี", "勇者", "김민", "مريم", "דוד", "Ελένη", "🎮"}) {
+        SCOPED_TRACE(word);
+        EXPECT_NEAR(width(word + " " + word) - 2 * width(word), blank, 0.5f);
+    }
+}
+
 TEST(Culture, RoundsHalvesAwayFromZeroInItsOwnSeparators) {
     const Culture english, german{",", "."};
     EXPECT_EQ(english.fixed(61.25f, 1), "61.3");

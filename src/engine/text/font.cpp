@@ -258,8 +258,9 @@ std::vector<ShapedGlyph> shapeText(std::u32string_view letters, Weight weight, b
         const std::u32string_view cluster = letters.substr(begin, end - begin);
         hb_script_t script = scriptOf(cluster.front());
         FaceId face = fonts().faceFor(cluster, weight);
-        // Blanks, digits and stops stay with the face before them, so that a run is not broken for them.
-        if (c > 0 && isCommon(script) && !wantsColour(cluster) && runFace != EMOJI &&
+        // Digits and stops stay with the face before them, so that a run is not broken for them. A blank takes the
+        // game's own face, as some faces for other scripts have one as wide as a letter.
+        if (c > 0 && isCommon(script) && !wantsColour(cluster) && runFace != EMOJI && cluster.front() != ' ' &&
             fonts().holds(runFace, cluster.front()))
             face = runFace;
         const bool sameScript = isCommon(script) || isCommon(runScript) || script == runScript;
