@@ -217,5 +217,36 @@ TEST_F(RenderTest, GlyphsBeyondWhatTheAtlasHoldsStillDrawRight) {
     EXPECT_TRUE(display.capture(engine()).pixels == first.pixels);
 }
 
+// When the page fills in the middle of a frame, what that frame drew before is painted before the page starts afresh.
+TEST_F(RenderTest, GlyphsThatFillTheAtlasWithinOneFrameStillDrawRight) {
+    const auto ideographs = [](char32_t first) {
+        std::string text;
+        for (char32_t code = first; code < first + 200; ++code)
+            appendUtf8(text, code);
+        return text;
+    };
+    const TextStyle outlined{.size = 56, .wraps = true, .outline = 0.25f};
+    Text& top = kit::label(scene().canvas, "Top", Place::span({0, 0.55f}, {1, 1}), ideographs(0x4E00), outlined);
+    Text& bottom = kit::label(scene().canvas, "Bottom", Place::span({0, 0}, {1, 0.45f}), ideographs(0x5000), outlined);
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, {1920, 1080}};
+    bottom.object().setActive(false);
+    const Bitmap topAlone = display.capture(engine());
+    top.object().setActive(false);
+    bottom.object().setActive(true);
+    const Bitmap bottomAlone = display.capture(engine());
+    top.object().setActive(true);
+    const Bitmap both = display.capture(engine());
+    const auto half = [](const Bitmap& picture, bool upper) {
+        const auto middle = picture.pixels.begin() + std::ptrdiff_t(picture.pixels.size() / 2);
+        return upper ? std::vector<Pixel>(middle, picture.pixels.end())
+                     : std::vector<Pixel>(picture.pixels.begin(), middle);
+    };
+    EXPECT_TRUE(half(both, true) == half(topAlone, true));
+    EXPECT_TRUE(half(both, false) == half(bottomAlone, false));
+}
+
 } // namespace
 } // namespace qorva
