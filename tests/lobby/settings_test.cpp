@@ -139,6 +139,14 @@ TEST_F(UsernameTest, TheFieldTakesNoMoreLettersThanANameMayHaveAndShowsWhatIsBei
     }
     tap("Submit");
     EXPECT_EQ(server.last("createAccount")["username"], times(16, "\U0001F1E9\U0001F1EA"));
+    // Backspace takes back one letter as the field counts them.
+    field.setText("Zo\u00EBe\u0301\U0001F1E9\U0001F1EA\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    tap("#UsernameInput");
+    for (const std::string left : {"Zo\u00EBe\u0301\U0001F1E9\U0001F1EA", "Zo\u00EBe\u0301", "Zo\u00EB", "Zo"}) {
+        engine().input.type({KeyStroke::Kind::Backspace});
+        step();
+        EXPECT_EQ(field.text(), left);
+    }
 
     field.setText("");
     tap("#UsernameInput");

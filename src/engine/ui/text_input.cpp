@@ -13,10 +13,24 @@ void TextInput::setText(std::string value) {
 
 void TextInput::focus() { engine().pointers.setFocus(this); }
 
-bool TextInput::fits(std::string_view text) const {
-    if (text.size() > maxBytes)
-        return false;
-    return (countLetters ? countLetters(text) : decodeUtf8(text).size()) <= maxLength;
+size_t TextInput::lettersIn(std::string_view text) const {
+    return countLetters ? countLetters(text) : decodeUtf8(text).size();
+}
+
+bool TextInput::fits(std::string_view text) const { return text.size() <= maxBytes && lettersIn(text) <= maxLength; }
+
+// Backspace takes the last letter as the field counts them, so that an emoji sequence or a flag goes at once.
+std::string TextInput::withoutLastLetter() const {
+    std::u32string letters = decodeUtf8(typed);
+    const size_t count = lettersIn(typed);
+    std::string shorter;
+    do {
+        letters.pop_back();
+        shorter.clear();
+        for (const char32_t letter : letters)
+            appendUtf8(shorter, letter);
+    } while (!letters.empty() && lettersIn(shorter) == count);
+    return shorter;
 }
 
 // The input method's unfinished letters show after the typed ones, as the player expects to see them.
@@ -39,12 +53,7 @@ void TextInput::receive(const KeyStroke& stroke) {
             onSubmit();
         return;
     }
-    std::u32string letters = decodeUtf8(typed);
-    if (stroke.kind == KeyStroke::Kind::Backspace && !letters.empty())
-        letters.pop_back();
-    std::string edited;
-    for (const char32_t letter : letters)
-        appendUtf8(edited, letter);
+    std::string edited = stroke.kind == KeyStroke::Kind::Backspace && !typed.empty() ? withoutLastLetter() : typed;
     // A long paste keeps what fits, and nothing of the letter that does not; a mark typed on its own still joins
     // the last letter of a full field.
     for (const char32_t letter : decodeUtf8(stroke.text)) {

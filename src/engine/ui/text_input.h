@@ -29,7 +29,9 @@ public:
     void afterLayout() override;
 
 private:
+    size_t lettersIn(std::string_view text) const;
     bool fits(std::string_view text) const;
+    std::string withoutLastLetter() const;
     void show();
 
     std::string typed, composing;
