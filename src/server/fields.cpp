@@ -25,10 +25,10 @@ bool isControl(char32_t letter) {
 // The embeddings, overrides and isolates, which turn the text after them round.
 bool reordersText(char32_t letter) { return within(letter, 0x202A, 0x202E) || within(letter, 0x2066, 0x2069); }
 
-// Zero-width letters would let one name pass for another.
+// Zero-width letters, the Arabic letter mark among them, would let one name pass for another.
 bool isZeroWidth(char32_t letter) {
-    return within(letter, 0x200B, 0x200F) || within(letter, 0x2060, 0x2065) || within(letter, 0x206A, 0x206F) ||
-           letter == 0xFEFF;
+    return letter == 0x061C || within(letter, 0x200B, 0x200F) || within(letter, 0x2060, 0x2065) ||
+           within(letter, 0x206A, 0x206F) || letter == 0xFEFF;
 }
 
 // Blanks, and the fillers and selectors that show nothing by themselves.

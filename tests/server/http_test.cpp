@@ -72,6 +72,7 @@ TEST_F(ServerOverHttp, ANameIsCountedAsItIsSeenAndARefusalSaysWhy) {
         {"\u3164", "A name needs at least one letter that can be seen."},
         {"\u2800\u3000\u2800", "A name needs at least one letter that can be seen."},
         {"Bob\u200B", "A name cannot hold <, > or invisible characters."},
+        {"\u0645\u0631\u064A\u0645\u061C", "A name cannot hold <, > or invisible characters."},
     };
     for (const auto& [name, refusal] : cases) {
         SCOPED_TRACE(name);
