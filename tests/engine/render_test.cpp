@@ -195,6 +195,22 @@ TEST_F(RenderTest, CombiningKeepsEachActiveMeshWhereItStood) {
     EXPECT_NEAR(whole->radius, 20.5f, 0.1f);
 }
 
+// The input method is told where the field stands, so that it offers its words beside it.
+TEST_F(RenderTest, TheFieldThatHasTheKeyboardIsFoundInTheWindow) {
+    TextInput& field = kit::textField(scene().canvas, "Field", Place::at(anchor::CENTER, {0, 200}, {600, 100}), "");
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, {960, 540}};
+    EXPECT_EQ(display.fieldArea(engine()), std::nullopt);
+    field.focus();
+    step();
+    const std::optional<Rect> area = display.fieldArea(engine());
+    ASSERT_TRUE(area.has_value());
+    EXPECT_EQ(area->min, Vec2(330, 145));
+    EXPECT_EQ(area->max, Vec2(630, 195));
+}
+
 // The glyph atlas is one page: when new glyphs fill it, it starts afresh and paints again what is still drawn.
 TEST_F(RenderTest, GlyphsBeyondWhatTheAtlasHoldsStillDrawRight) {
     const auto ideographs = [](char32_t first) {

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/engine.h"
+#include "engine/ui/text_input.h"
 
 #include <SDL.h>
 
@@ -100,6 +101,34 @@ Vec2 Window::toScreen(Vec2 windowFraction, const Engine& engine) const {
            engine.screen.size;
 }
 
+Vec2 Window::toPoints(Vec2 screenPoint, const Engine& engine) const {
+    const Vec2 pixels = pixelSize();
+    const Rect viewport = engine.screen.viewportIn(pixels);
+    const Vec2 fraction = (screenPoint / engine.screen.size * viewport.size() + viewport.min) / pixels;
+    glm::ivec2 points{1};
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return Vec2{fraction.x, 1 - fraction.y} * Vec2{points};
+}
+
+std::optional<Rect> Window::fieldArea(const Engine& engine) const {
+    const TextInput* field = engine.pointers.focused();
+    if (!field)
+        return std::nullopt;
+    const Rect area = field->widget().screenRect();
+    const Vec2 corner = toPoints(area.min, engine), opposite = toPoints(area.max, engine);
+    return Rect{glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+// The input method lists the words it offers beside the field that takes them, not in a corner of the window.
+void Window::placeInputMethod(const Engine& engine) {
+    const std::optional<Rect> area = fieldArea(engine);
+    if (!area || area == placedField)
+        return;
+    placedField = area;
+    SDL_Rect rect{int(area->min.x), int(area->min.y), int(area->size().x), int(area->size().y)};
+    SDL_SetTextInputRect(&rect);
+}
+
 void Window::handle(const SDL_Event& event, Engine& engine) const {
     const auto mouseAt = [&](int x, int y) {
         glm::ivec2 points{1};
@@ -169,6 +198,7 @@ void Window::run(Engine& engine) {
             handle(event, engine);
         const Clock::time_point now = Clock::now();
         engine.step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        placeInputMethod(engine);
         draw(engine);
         SDL_GL_SwapWindow(window);
 

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 union SDL_Event;
@@ -32,16 +33,22 @@ public:
     /// Plays at 60 frames a second until the game quits or the window is closed.
     void run(Engine& engine);
 
+    /// Where the field that has the keyboard stands, in the window's points; none while no field has it.
+    std::optional<Rect> fieldArea(const Engine& engine) const;
+
 private:
     void open(Mode mode, glm::ivec2 size);
     void close();
     void handle(const SDL_Event& event, Engine& engine) const;
     Vec2 toScreen(Vec2 windowFraction, const Engine& engine) const;
+    Vec2 toPoints(Vec2 screenPoint, const Engine& engine) const;
+    void placeInputMethod(const Engine& engine);
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     glm::ivec2 display{0};
     std::unique_ptr<Renderer> renderer;
+    std::optional<Rect> placedField;
 };
 
 } // namespace qorva
