@@ -6,6 +6,7 @@
 #include "engine/text/rich_text.h"
 #include "support/test_game.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sanitizer/lsan_interface.h>
 
@@ -195,8 +196,9 @@ TEST_F(RenderTest, CombiningKeepsEachActiveMeshWhereItStood) {
     EXPECT_NEAR(whole->radius, 20.5f, 0.1f);
 }
 
-// The input method is told where the field stands, so that it offers its words beside it.
-TEST_F(RenderTest, TheFieldThatHasTheKeyboardIsFoundInTheWindow) {
+// The input method is told where the field stands, so that it offers its words beside it, and what it composes shows
+// in the field however long.
+TEST_F(RenderTest, TheInputMethodFindsTheFieldAndALongWordShowsWhole) {
     TextInput& field = kit::textField(scene().canvas, "Field", Place::at(anchor::CENTER, {0, 200}, {600, 100}), "");
 #ifdef __SANITIZE_ADDRESS__
     const __lsan::ScopedDisabler driverLeaks;
@@ -209,6 +211,16 @@ TEST_F(RenderTest, TheFieldThatHasTheKeyboardIsFoundInTheWindow) {
     ASSERT_TRUE(area.has_value());
     EXPECT_EQ(area->min, Vec2(330, 145));
     EXPECT_EQ(area->max, Vec2(630, 195));
+
+    const std::string composed = "\u308F\u305F\u3057\u306E\u3057\u307E\u306E\u306A\u307E\u3048\u3067\u3059";
+    SDL_Event event{};
+    event.editExt = {SDL_TEXTEDITING_EXT, 0, 0, SDL_strdup(composed.c_str()), 0, 0};
+    SDL_PushEvent(&event);
+    event = {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    display.run(engine());
+    EXPECT_TRUE(sees(composed));
 }
 
 // The glyph atlas is one page: when new glyphs fill it, it starts afresh and paints again what is still drawn.

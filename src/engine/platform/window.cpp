@@ -38,6 +38,8 @@ void Window::open(Mode mode, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Or a word being composed is cut at 32 bytes: ten letters of Japanese.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (mode == Mode::OffScreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -176,6 +178,10 @@ void Window::handle(const SDL_Event& event, Engine& engine) const {
         break;
     case SDL_TEXTEDITING:
         input.type({KeyStroke::Kind::Compose, event.edit.text});
+        break;
+    case SDL_TEXTEDITING_EXT:
+        input.type({KeyStroke::Kind::Compose, event.editExt.text ? event.editExt.text : ""});
+        SDL_free(event.editExt.text);
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE)
