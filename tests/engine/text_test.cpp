@@ -132,6 +132,17 @@ TEST(TextLayout, ANameInAnyScriptIsDrawnWithGlyphsItsFacesHoldAsTheShaperSetsThe
     }
 }
 
+TEST(TextLayout, AnEmojiShowsInColourUnlessItIsAskedForAsText) {
+    const auto coloured = [](const std::string& text) {
+        const TextLayout layout = layOutText(text, {.size = 40}, Vec2{UNLIMITED_ROOM});
+        return layout.glyphs.size() == 1 && isColourFace(layout.glyphs.front().face);
+    };
+    for (const std::string emoji : {"☕", "⚡", "⚽", "⭐", "😀", "❤️", "☺️"})
+        EXPECT_TRUE(coloured(emoji)) << emoji;
+    for (const std::string letter : {"☺", "❤", "✈", "☕\uFE0E"})
+        EXPECT_FALSE(coloured(letter)) << letter;
+}
+
 TEST(TextLayout, RightToLeftWordsReadInTheirOwnOrderWithinALine) {
     std::u32string seen;
     for (const TextLayout::Glyph& glyph : layOutText("ab אבג cd", {.size = 40}, Vec2{UNLIMITED_ROOM}).glyphs)

@@ -66,10 +66,23 @@ std::vector<size_t> clusterStarts(std::u32string_view letters) {
     return starts;
 }
 
+// The letters before the emoji's own plane that show as emoji without asking, as an emoji keyboard types them.
+constexpr std::array<std::pair<char32_t, char32_t>, 38> EMOJI_BY_DEFAULT{{
+    {0x231A, 0x231B},   {0x23E9, 0x23EC},   {0x23F0, 0x23F0},   {0x23F3, 0x23F3},   {0x25FD, 0x25FE},
+    {0x2614, 0x2615},   {0x2648, 0x2653},   {0x267F, 0x267F},   {0x2693, 0x2693},   {0x26A1, 0x26A1},
+    {0x26AA, 0x26AB},   {0x26BD, 0x26BE},   {0x26C4, 0x26C5},   {0x26CE, 0x26CE},   {0x26D4, 0x26D4},
+    {0x26EA, 0x26EA},   {0x26F2, 0x26F3},   {0x26F5, 0x26F5},   {0x26FA, 0x26FA},   {0x26FD, 0x26FD},
+    {0x2705, 0x2705},   {0x270A, 0x270B},   {0x2728, 0x2728},   {0x274C, 0x274C},   {0x274E, 0x274E},
+    {0x2753, 0x2755},   {0x2757, 0x2757},   {0x2795, 0x2797},   {0x27B0, 0x27B0},   {0x27BF, 0x27BF},
+    {0x2B1B, 0x2B1C},   {0x2B50, 0x2B50},   {0x2B55, 0x2B55},   {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF},
+    {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A}, {0x1F1E6, 0x1FAFF},
+}};
+
 bool wantsColour(std::u32string_view cluster) {
     if (cluster.find(TEXT_STYLE) != std::u32string_view::npos)
         return false;
-    return cluster.find(EMOJI_STYLE) != std::u32string_view::npos || within(cluster.front(), 0x1F1E6, 0x1FAFF);
+    const auto holdsFirst = [&](const auto& range) { return within(cluster.front(), range.first, range.second); };
+    return cluster.find(EMOJI_STYLE) != std::u32string_view::npos || std::ranges::any_of(EMOJI_BY_DEFAULT, holdsFirst);
 }
 
 struct HbDeleter {
