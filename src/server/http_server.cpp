@@ -75,11 +75,15 @@ std::optional<FieldMap> readMultipart(std::string_view body, std::string_view co
         if (!body.substr(at).starts_with("\r\n") || ++parts > MOST_FIELDS)
             return std::nullopt;
         const size_t headersEnd = body.find("\r\n\r\n", at);
-        const size_t contentEnd = headersEnd == std::string_view::npos ? headersEnd : body.find(between, headersEnd);
-        if (contentEnd == std::string_view::npos)
+        if (headersEnd == std::string_view::npos)
+            return std::nullopt;
+        // An empty value still has the blank line's end before the next delimiter.
+        const size_t contentStart = headersEnd + 4, contentEnd = body.find(between, headersEnd + 2);
+        if (contentEnd == std::string_view::npos || contentEnd < contentStart)
             return std::nullopt;
         std::optional<std::string_view> name;
-        for (const std::string_view line : split(body.substr(at + 2, headersEnd - at - 2), '\n')) {
+        // From the end of the delimiter's line to the blank line, which may come at once.
+        for (const std::string_view line : split(body.substr(at + 2, headersEnd - at), '\n')) {
             const size_t colon = line.find(':');
             if (colon != std::string_view::npos && lowered(trimmed(line.substr(0, colon))) == "content-disposition")
                 name = parameter(line.substr(colon + 1), "name");
@@ -87,7 +91,7 @@ std::optional<FieldMap> readMultipart(std::string_view body, std::string_view co
         if (!name)
             return std::nullopt;
         // A repeated field is given its last value, as in a form that is not in parts.
-        fields[std::string{*name}] = body.substr(headersEnd + 4, contentEnd - headersEnd - 4);
+        fields[std::string{*name}] = body.substr(contentStart, contentEnd - contentStart);
         at = contentEnd + between.size();
     }
 }

@@ -81,6 +81,42 @@ TEST_F(ServerOverHttp, TwoLengthsAreRefused) {
     EXPECT_EQ(db.number("SELECT count(*) FROM client_log"), 1);
 }
 
+TEST_F(ServerOverHttp, AFormInPartsIsReadWholeOrRefused) {
+    player.createAccount("Ann");
+    const auto part = [](const std::string& name, const std::string& value) {
+        return fmt::format("--B\r\nContent-Disposition: form-data; name=\"{}\"; filename=\"f\"\r\n\r\n{}\r\n", name,
+                           value);
+    };
+    const std::string fields = part("messageId", "7") + part("data", "");
+    std::string tooMany;
+    for (int i = 0; i < 65; ++i)
+        tooMany += part(fmt::format("f{}", i), "x");
+    const struct {
+        std::string type, body;
+        const char* answer;
+    } cases[] = {
+        {"multipart/form-data; boundary=B", fields + part("message", "a\r\n--C\r\n") + "--B--\r\n", "HTTP/1.1 200"},
+        {"multipart/form-data; boundary=\"B\"", fields + part("message", "quoted") + "--B--", "HTTP/1.1 200"},
+        {"multipart/form-data; boundary=B", fields + part("message", "unended"), "HTTP/1.1 400"},
+        {"multipart/form-data; boundary=B", fields + "--B\r\nContent-Type: text/plain\r\n\r\nx\r\n--B--",
+         "HTTP/1.1 400"},
+        {"multipart/form-data; boundary=B", fields + "--B\r\n\r\nx\r\n--B--", "HTTP/1.1 400"},
+        {"multipart/form-data", fields + "--B--", "HTTP/1.1 400"},
+        {"multipart/form-data; boundary=B", tooMany + "--B--", "HTTP/1.1 400"},
+        {"application/x-www-form-urlencoded", "messageId=7&data=&message=" + std::string(63, '&'), "HTTP/1.1 400"},
+    };
+    for (const auto& [type, body, answer] : cases) {
+        RawConnection connection{http.url()};
+        connection.send(fmt::format("POST /prod/admin/logMessage HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer "
+                                    "{}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+                                    player.token, type, body.size(), body));
+        EXPECT_TRUE(connection.ended(5s));
+        EXPECT_THAT(connection.heard, testing::StartsWith(answer)) << body;
+    }
+    EXPECT_THAT(db.rows<std::string>("SELECT message FROM client_log ORDER BY id"),
+                testing::ElementsAre(std::tuple{"a\r\n--C\r\n"}, std::tuple{"quoted"}));
+}
+
 // Often enough that no wait for the next byte runs out.
 constexpr auto TRICKLE = 1s;
 
