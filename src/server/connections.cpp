@@ -145,9 +145,9 @@ void logEnd(const std::string& peer, const std::string& why) {
 }
 
 /// One connection and its one request. `Stream` is a `Watched` socket, or TLS over one.
-template <class Stream> class Session : public std::enable_shared_from_this<Session<Stream>> {
+template <class Stream> class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    Session(Stream stream, std::shared_ptr<const Shared> shared, std::shared_ptr<void> admitted, std::string peer)
+    Connection(Stream stream, std::shared_ptr<const Shared> shared, std::shared_ptr<void> admitted, std::string peer)
         : stream(std::move(stream)), shared(std::move(shared)), admitted(std::move(admitted)), peer(std::move(peer)),
           buffer(2 * Connections::MOST_HEADER_BYTES) {
         parser.header_limit(uint32_t(Connections::MOST_HEADER_BYTES));
@@ -157,7 +157,7 @@ public:
     void start() {
         watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
         if constexpr (SECURE)
-            stream.async_handshake(ssl::stream_base::server, step([](Session& self, const ErrorCode& error) {
+            stream.async_handshake(ssl::stream_base::server, step([](Connection& self, const ErrorCode& error) {
                                        if (!error)
                                            self.readHeader();
                                    }));
@@ -188,7 +188,7 @@ private:
 
     void readHeader() {
         http::async_read_header(stream, buffer, parser,
-                                step([](Session& self, const ErrorCode& error) { self.onHeader(error); }));
+                                step([](Connection& self, const ErrorCode& error) { self.onHeader(error); }));
     }
 
     void onHeader(const ErrorCode& error) {
@@ -206,7 +206,7 @@ private:
             return refuse(http::status::bad_request);
         if (beast::iequals(header[http::field::expect], "100-continue")) {
             auto carryOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
-            return http::async_write(stream, *carryOn, step([carryOn](Session& self, const ErrorCode& error) {
+            return http::async_write(stream, *carryOn, step([carryOn](Connection& self, const ErrorCode& error) {
                                          if (!error)
                                              self.readBody();
                                      }));
@@ -215,7 +215,7 @@ private:
     }
 
     void readBody() {
-        http::async_read(stream, buffer, parser, step([](Session& self, const ErrorCode& error) {
+        http::async_read(stream, buffer, parser, step([](Connection& self, const ErrorCode& error) {
                              if (error)
                                  return self.refuseUnreadable(error);
                              self.answer();
@@ -269,7 +269,7 @@ private:
         out->body() = std::move(response.body);
         out->prepare_payload();
         watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
-        http::async_write(stream, *out, step([out](Session& self, const ErrorCode& error) {
+        http::async_write(stream, *out, step([out](Connection& self, const ErrorCode& error) {
                               if (error)
                                   return logEnd(self.peer, "its answer could not be written: " + error.message());
                               self.close();
@@ -279,7 +279,7 @@ private:
     void close() {
         watched().watch(Clock::now() + LINGER, LINGER);
         if constexpr (SECURE)
-            stream.async_shutdown(step([](Session& self, const ErrorCode&) { self.linger(); }));
+            stream.async_shutdown(step([](Connection& self, const ErrorCode&) { self.linger(); }));
         else
             linger();
     }
@@ -404,11 +404,12 @@ struct Connections::Running {
             return;
         socket.set_option(tcp::no_delay(true), error);
         if (secure)
-            std::make_shared<Session<ssl::stream<Watched>>>(ssl::stream<Watched>{Watched{std::move(socket)}, *secure},
-                                                            shared, std::move(admitted), std::move(from))
+            std::make_shared<Connection<ssl::stream<Watched>>>(
+                ssl::stream<Watched>{Watched{std::move(socket)}, *secure}, shared, std::move(admitted), std::move(from))
                 ->start();
         else
-            std::make_shared<Session<Watched>>(Watched{std::move(socket)}, shared, std::move(admitted), std::move(from))
+            std::make_shared<Connection<Watched>>(Watched{std::move(socket)}, shared, std::move(admitted),
+                                                  std::move(from))
                 ->start();
     }
 
