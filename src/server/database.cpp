@@ -17,6 +17,8 @@ constexpr const char* JOURNALS[] = {"-wal", "-shm", "-journal"};
 /// Every database file begins with these, in a header of 100 bytes.
 constexpr std::string_view DATABASE_MARK{"SQLite format 3\0", 16};
 constexpr uintmax_t HEADER_SIZE = 100;
+/// The way out of every fault of the saved game, for the game and the standalone server alike.
+constexpr const char* ANOTHER_FOLDER = "or choose another folder with --data-dir";
 
 std::filesystem::path besideIt(const std::filesystem::path& file, const char* suffix) {
     return file.parent_path() / (file.filename().string() + suffix);
@@ -102,6 +104,12 @@ void checkReadable(const std::filesystem::path& file) {
     }
 }
 
+std::runtime_error cannotBeWritten(const std::filesystem::path& file, const std::string& cause) {
+    return std::runtime_error(
+        fmt::format("The saved game {} cannot be written ({}). Let this user write to it and to its folder, {}.",
+                    file.string(), cause, ANOTHER_FOLDER));
+}
+
 } // namespace
 
 std::filesystem::path setAside(const std::filesystem::path& file) {
@@ -130,13 +138,22 @@ struct Database::Connection {
 };
 
 Database::Database(const std::filesystem::path& file) try {
+    if (std::filesystem::is_directory(file))
+        throw std::runtime_error(
+            fmt::format("{} is a folder, where the saved game belongs. Move it out of the way, {}.", file.string(),
+                        ANOTHER_FOLDER));
     checkReadable(file);
     connection = std::make_unique<Connection>(file);
+    // SQLite opens a file that this user may only read without a word, and fails at the first change.
+    if (sqlite3_db_readonly(connection->file.getHandle(), "main") == 1)
+        throw cannotBeWritten(file, "it may only be read");
     connection->file.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     transaction([&] {
         const int version = number("PRAGMA user_version");
         if (version > SCHEMA_VERSION)
-            throw std::runtime_error("it was written by a newer version of the game");
+            throw std::runtime_error(
+                fmt::format("{} was written by a newer version of the game. Play on with that version, {}.",
+                            file.string(), ANOTHER_FOLDER));
         // A whole save that has lost its version mark has the tables already, as the check above found.
         if (version == 0 && number("SELECT count(*) FROM sqlite_schema") == 0)
             connection->file.exec(SCHEMA);
@@ -145,8 +162,12 @@ Database::Database(const std::filesystem::path& file) try {
     });
 } catch (const DamagedFile& error) {
     throw DamagedFile(file.string() + " cannot be opened: " + error.what() + ".");
-} catch (const std::runtime_error& error) {
-    throw std::runtime_error(file.string() + " cannot be opened: " + error.what() + ".");
+} catch (const SQLite::Exception& error) {
+    const int code = error.getErrorCode() & 0xFF;
+    if (code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM)
+        throw cannotBeWritten(file, error.what());
+    throw std::runtime_error(fmt::format("{} cannot be opened: {}. Move it out of the way to begin anew, {}.",
+                                         file.string(), error.what(), ANOTHER_FOLDER));
 }
 
 Database::~Database() = default;
