@@ -88,6 +88,7 @@ TEST_F(DamagedSave, IsNotWhatAWholeSaveIsTakenFor) {
         std::function<void()> make;
     } cases[] = {
         {"no version mark", [&] { writeFileAtomically(file(), withoutVersionMark(healthy)); }},
+        {"a journal that holds nothing of it", [&] { writeFileAtomically(beside("-journal"), "left over"); }},
         // What a crash in the middle of a change leaves in a rollback journal's mode.
         {"a journal left by a crash",
          [&] {
