@@ -9,14 +9,14 @@ namespace qorva {
 namespace {
 
 /// Sends the window's events at the frames the test gives, as a desktop would, and notes each frame.
-class TheDesktop : public Component {
+class DesktopStandIn : public Component {
 public:
     struct Frame {
         int shownBefore;
         double gameTime, realTime;
     };
 
-    TheDesktop(const Window& display, std::map<int, std::vector<SDL_WindowEventID>> script)
+    DesktopStandIn(const Window& display, std::map<int, std::vector<SDL_WindowEventID>> script)
         : window(display), events(std::move(script)) {}
 
     std::vector<Frame> frames;
@@ -47,22 +47,26 @@ TEST(Window, DrawsNothingWhileMinimizedOrHiddenButKeepsTheGameAndItsFocusGoing) 
     const __lsan::ScopedDisabler driverLeaks;
 #endif
     Window display{Window::Mode::OffScreen, {64, 36}};
-    auto& desktop = game.scene()
-                        .controllers.addChild("TheDesktop")
-                        .add<TheDesktop>(display, std::map<int, std::vector<SDL_WindowEventID>>{
-                                                      {3, {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}},
-                                                      {12, {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}},
-                                                      {16, {SDL_WINDOWEVENT_HIDDEN}},
-                                                      {24, {SDL_WINDOWEVENT_SHOWN}},
-                                                      {28, {}}});
+    std::map<int, std::vector<SDL_WindowEventID>> script{
+        {3, {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}},
+        {12, {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}},
+        {16, {SDL_WINDOWEVENT_HIDDEN}},
+        {24, {SDL_WINDOWEVENT_SHOWN}},
+        {28, {SDL_WINDOWEVENT_MINIMIZED}},
+        // Restored to the full size it had.
+        {32, {SDL_WINDOWEVENT_MAXIMIZED}},
+        {36, {}},
+    };
+    auto& desktop = game.scene().controllers.addChild("Desktop").add<DesktopStandIn>(display, std::move(script));
     display.run(engine());
 
-    const std::vector<TheDesktop::Frame>& frames = desktop.frames;
-    ASSERT_EQ(frames.size(), 28u);
+    const std::vector<DesktopStandIn::Frame>& frames = desktop.frames;
+    ASSERT_EQ(frames.size(), 36u);
     // An event sent in one frame is seen before the next.
     for (size_t frame = 1; frame < frames.size(); ++frame) {
         const size_t number = frame + 1;
-        const bool hidden = (number > 4 && number <= 13) || (number > 17 && number <= 25);
+        const bool hidden =
+            (number > 4 && number <= 13) || (number > 17 && number <= 25) || (number > 29 && number <= 33);
         SCOPED_TRACE(number);
         EXPECT_EQ(frames[frame].shownBefore - frames[frame - 1].shownBefore, hidden ? 0 : 1);
         EXPECT_GT(frames[frame].gameTime, frames[frame - 1].gameTime);

@@ -124,8 +124,11 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_HIDDEN:
             minimizedOrHidden = true;
             break;
+        // A window restored to its full size says so in place of restored, and one uncovered asks to be drawn.
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
             minimizedOrHidden = false;
             break;
         default:
