@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <memory>
 
 struct SDL_Window;
@@ -29,19 +30,26 @@ public:
     int draw(Engine& engine) { return renderer->draw(engine, pixelSize()); }
     Bitmap capture(Engine& engine);
 
-    /// Plays at 60 frames a second until the game quits or the window is closed.
+    /// Plays at 60 frames a second until the game quits or the window is closed. While the window is minimized or
+    /// hidden the game plays on, but nothing is drawn and the loop sleeps on the window's events between frames.
     void run(Engine& engine);
+    /// The frames that `run` has put on the screen.
+    int framesShown() const { return shownFrames; }
 
 private:
     void open(Mode mode, glm::ivec2 size);
     void close();
-    void handle(const SDL_Event& event, Engine& engine) const;
+    void handle(const SDL_Event& event, Engine& engine);
+    /// Handles the events that come before `due`.
+    void sleepOnEventsUntil(std::chrono::steady_clock::time_point due, Engine& engine);
     Vec2 toScreen(Vec2 windowFraction, const Engine& engine) const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     glm::ivec2 display{0};
     std::unique_ptr<Renderer> renderer;
+    bool minimizedOrHidden = false;
+    int shownFrames = 0;
 };
 
 } // namespace qorva
