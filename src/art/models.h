@@ -23,10 +23,10 @@ struct TowerModel {
 const TowerModel& towerModel(int kind);
 Sprite towerPortrait(int kind);
 
-/// The boss that has no number in `Enemies`.
-inline constexpr int SPIKE_ENEMY_MODEL = 11;
+/// One for each row of the enemy kinds' table, the boss that has no number in `Enemies` last.
+inline constexpr int ENEMY_MODELS = 12;
 
-/// By `Enemies` kind; throws for any other number. About 0.9 across and high, a boss about 1.4.
+/// By the enemy kinds' row; throws for any other number. About 0.9 across and high, a boss about 1.4.
 MeshRef enemyModel(int kind);
 Sprite enemyPortrait(int kind);
 
