@@ -7,16 +7,19 @@ namespace qorva {
 void AdditionalOptionsPanel::show(const PlayerMap& map) {
     playerMap = map;
     title->setText(map.description);
-    playground->mainLobby->hideUserInfo();
     setActive(true);
+    onUpdate();
 }
 
 void AdditionalOptionsPanel::onClose(bool playSound) {
     if (playSound)
         playground->mainLobby->click();
-    playground->mainLobby->showUserInfo();
     setActive(false);
 }
+
+// A dialog in front takes the panel's place, dimming the page once as any overlay does, and the panel comes back when
+// it closes: of a smaller dialog, the panel's rim would show around it.
+void AdditionalOptionsPanel::onUpdate() { widget().alpha = playground->asksAboutAMap() ? 0.f : 1.f; }
 
 void AdditionalOptionsPanel::onDeleteMapButtonPressed() {
     playground->mainLobby->click();

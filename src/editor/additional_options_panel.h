@@ -16,6 +16,7 @@ public:
     void onClose(bool playSound);
 
 private:
+    void onUpdate() override;
     void onDeleteMapButtonPressed();
     void onSubmitMapButtonPressed();
 

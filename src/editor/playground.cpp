@@ -58,6 +58,8 @@ void Playground::enterPlayground(std::optional<PlayerMap> edited, int testedId) 
 
 void Playground::onOpenAdditionalOptions(const PlayerMap& map) { additionalOptionsPanel->show(map); }
 
+bool Playground::asksAboutAMap() const { return deleteModal->isActive() || mainLobby->modalMessage->isActive(); }
+
 void Playground::onDeleteMapShowModal(const PlayerMap& map) {
     const auto keep = [this](const std::string&) {
         mainLobby->click();

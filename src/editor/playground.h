@@ -20,6 +20,8 @@ public:
     void onOpenAdditionalOptions(const PlayerMap& map);
     void onDeleteMapShowModal(const PlayerMap& map);
     void onSubmitMapShowModal(const PlayerMap& map);
+    /// A question or a notice stands over the options of a map.
+    bool asksAboutAMap() const;
 
     MainLobby* mainLobby = nullptr;
 
