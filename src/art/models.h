@@ -3,6 +3,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/picture.h"
 
+#include <span>
+
 // Every model stands on y = 0 around its origin and faces +z; one unit is one cell of the map.
 namespace qorva {
 
@@ -33,8 +35,16 @@ Sprite enemyPortrait(int kind);
 /// A soft dark disc of radius 1, to lay under things.
 MeshRef blobShadow();
 
-/// A puffy cloud about 2 across; `variant` is 0 or 1.
-MeshRef cloudModel(int variant);
+/// One puff of a cloud: where it stands and how wide it is.
+struct CloudPuff {
+    Vec3 at;
+    float size;
+};
+
+/// The puffs of a cloud about 2 across; `variant` is 0 or 1.
+std::span<const CloudPuff> cloudPuffs(int variant);
+/// A soft puff 1 across, in the plane of x and y, to be turned towards the camera.
+MeshRef cloudPuffModel();
 
 enum class Biome { Meadow, Desert, Snow };
 
