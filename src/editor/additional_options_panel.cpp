@@ -8,7 +8,6 @@ void AdditionalOptionsPanel::show(const PlayerMap& map) {
     playerMap = map;
     title->setText(map.description);
     setActive(true);
-    onUpdate();
 }
 
 void AdditionalOptionsPanel::onClose(bool playSound) {
@@ -16,10 +15,6 @@ void AdditionalOptionsPanel::onClose(bool playSound) {
         playground->mainLobby->click();
     setActive(false);
 }
-
-// A dialog in front takes the panel's place, dimming the page once as any overlay does, and the panel comes back when
-// it closes: of a smaller dialog, the panel's rim would show around it.
-void AdditionalOptionsPanel::onUpdate() { widget().alpha = playground->asksAboutAMap() ? 0.f : 1.f; }
 
 void AdditionalOptionsPanel::onDeleteMapButtonPressed() {
     playground->mainLobby->click();

@@ -16,7 +16,6 @@ public:
     void onClose(bool playSound);
 
 private:
-    void onUpdate() override;
     void onDeleteMapButtonPressed();
     void onSubmitMapButtonPressed();
 

@@ -20,12 +20,11 @@ public:
     void onOpenAdditionalOptions(const PlayerMap& map);
     void onDeleteMapShowModal(const PlayerMap& map);
     void onSubmitMapShowModal(const PlayerMap& map);
-    /// A question or a notice stands over the options of a map.
-    bool asksAboutAMap() const;
-
     MainLobby* mainLobby = nullptr;
 
 private:
+    void onUpdate() override { showFrontDialogOnly(); }
+    void showFrontDialogOnly();
     void loadPlayerMaps();
     void onPlayerMapsLoaded(const std::string& text);
     void onPlayerMapsLoaded400();

@@ -94,6 +94,13 @@ TEST_F(PlaygroundTest, AMapsOptionsAndTheirQuestionsDimThePlayerBarAndShowOneDia
     see("delete your map titled Isle 1?");
     EXPECT_TRUE(dimsTheBar("DeleteModal"));
     EXPECT_FALSE(sees("Submit For Review"));
+    server.disconnect("deletePlayerMap");
+    tap("Yes, Delete It");
+    see("Failed to to delete map");
+    EXPECT_TRUE(dimsTheBar("ModalMessage"));
+    EXPECT_FALSE(sees("delete your map titled Isle 1?")) << "the question stands under the notice";
+    tap("Ok");
+    EXPECT_TRUE(sees("delete your map titled Isle 1?"));
     tap("No, Keep It");
     tap("#Close");
     EXPECT_FALSE(shows("AdditionalOptionsPanel"));
