@@ -1,6 +1,9 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 harfbuzz fribidi openal libcurl)
-pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib libsodium)
+pkg_check_modules(Server REQUIRED IMPORTED_TARGET libsodium)
+# The tests and benchmarks speak to the server, and stand in for other servers, through this.
+pkg_check_modules(TestHttp REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(Boost 1.81 REQUIRED)
 # Where one letter ends, for the name rules that the game and the server share.
 find_library(UNISTRING_LIBRARY unistring REQUIRED)
 find_path(UNISTRING_INCLUDE_DIR unigbrk.h REQUIRED)

@@ -1,5 +1,6 @@
 # Fails when an include under ROOT points against the layering, a platform library's header appears outside the
-# engine, or the JSON header appears in a header: cmake -DROOT=src -P tools/check_includes.cmake
+# engine, the server's HTTP library outside the server, or the JSON header appears in a header:
+# cmake -DROOT=src -P tools/check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # What each folder may include, itself among them. core/records stands apart: the server shares it with the client.
@@ -56,6 +57,8 @@ foreach(file ${files})
             endif()
         elseif(path MATCHES "${platform_headers}" AND NOT from STREQUAL "engine")
             set(fault "only the engine includes the platform's libraries")
+        elseif(path MATCHES "^(boost/|microhttpd)" AND NOT from STREQUAL "server")
+            set(fault "only the server includes its HTTP library")
         elseif(path MATCHES "^nlohmann/" AND file MATCHES "\\.h$")
             set(fault "the JSON header stays out of headers")
         endif()

@@ -5,6 +5,7 @@
 #include "core/scenes.h"
 #include "engine/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/message_box.h"
 #include "server/database.h"
 
 #include <fmt/format.h>
@@ -38,5 +39,17 @@ Application::Application(Platform& platform, AudioDevice& audio, const Options& 
 }
 
 Application::~Application() = default;
+
+bool startedOrToldWhyNot(const std::function<void()>& start) {
+    try {
+        start();
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        // Started from a desktop's menu, the game has nobody reading its standard error.
+        showMessageBox("Qorva cannot start", error.what());
+        return false;
+    }
+}
 
 } // namespace qorva

@@ -28,4 +28,7 @@ private:
     Engine runner;
 };
 
+/// Runs `start`. When it throws, says why on standard error and in a message box, and returns false.
+bool startedOrToldWhyNot(const std::function<void()>& start);
+
 } // namespace qorva

@@ -8,9 +8,29 @@
 
 #include <random>
 
-int main(int argc, char** argv) try {
-    using namespace qorva;
+namespace {
 
+using namespace qorva;
+
+/// Everything the game needs on a desktop, in the order it is made.
+struct OnADesktop {
+    OnADesktop(bool fullScreen, const std::string& apiUrl, const std::string& dataFolder)
+        : window(fullScreen ? Window::Mode::FullScreen : Window::Mode::Resizable),
+          desktop(dataFolder.empty() ? defaultDataFolder() : std::filesystem::path{dataFolder},
+                  [this] { return window.capture(engine()); }),
+          audio(openAudioDevice()),
+          game(desktop, *audio,
+               {apiUrl, Screen::forDisplay(window.displaySize().x, window.displaySize().y), std::random_device{}()}) {}
+
+    Window window;
+    Desktop desktop;
+    std::unique_ptr<AudioDevice> audio;
+    Application game;
+};
+
+} // namespace
+
+int main(int argc, char** argv) try {
     std::string apiUrl, dataFolder;
     bool fullScreen = false;
     CLI::App commandLine{"Qorva: build a maze of towers on a floating island.", "qorva"};
@@ -20,13 +40,10 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--fullscreen", fullScreen, "Fill the display");
     CLI11_PARSE(commandLine, argc, argv);
 
-    Window window{fullScreen ? Window::Mode::FullScreen : Window::Mode::Resizable};
-    Desktop desktop{dataFolder.empty() ? defaultDataFolder() : std::filesystem::path{dataFolder},
-                    [&] { return window.capture(engine()); }};
-    const std::unique_ptr<AudioDevice> audio = openAudioDevice();
-    const Screen screen = Screen::forDisplay(window.displaySize().x, window.displaySize().y);
-    Application game{desktop, *audio, {apiUrl, screen, std::random_device{}()}};
-    window.run(game.engine());
+    std::unique_ptr<OnADesktop> running;
+    if (!startedOrToldWhyNot([&] { running = std::make_unique<OnADesktop>(fullScreen, apiUrl, dataFolder); }))
+        return 1;
+    running->window.run(running->game.engine());
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

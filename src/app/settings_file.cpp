@@ -44,7 +44,8 @@ GameSettings readSettingsFile(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "settings.ini";
     const std::optional<std::string> text = readFile(file);
     if (!text && std::filesystem::exists(file))
-        throw std::runtime_error(file.string() + " cannot be read.");
+        throw std::runtime_error(file.string() +
+                                 " cannot be read. Make it a file that this user may read, or remove it.");
 
     GameSettings settings;
     std::istringstream lines{text.value_or("")};
@@ -55,7 +56,8 @@ GameSettings readSettingsFile(const std::filesystem::path& dataFolder) {
             if (!line.empty() && !line.starts_with('#'))
                 applyLine(settings, line);
         } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("{}, line {}: {}", file.string(), number, error.what()));
+            throw std::runtime_error(
+                fmt::format("{}, line {}: {} Mend the line or remove it.", file.string(), number, error.what()));
         }
     }
     return settings;

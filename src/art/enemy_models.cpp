@@ -230,6 +230,7 @@ MeshRef enemyModel(int kind) {
         withDistantVersion(boo, plain),   withDistantVersion(slither, plain), withDistantVersion(havoc, boss),
         withDistantVersion(spook, boss),  withDistantVersion(blast, boss),    withDistantVersion(nitro, plain),
         withDistantVersion(reaper, boss), withDistantVersion(magma, boss),    withDistantVersion(spikeBoss, boss)};
+    static_assert(std::tuple_size_v<decltype(models)> == ENEMY_MODELS, "One model for each kind of enemy");
     return models.at(size_t(kind));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/picture.h"
 
+#include <span>
+
 // Every model stands on y = 0 around its origin and faces +z; one unit is one cell of the map.
 namespace qorva {
 
@@ -23,18 +25,26 @@ struct TowerModel {
 const TowerModel& towerModel(int kind);
 Sprite towerPortrait(int kind);
 
-/// The boss that has no number in `Enemies`.
-inline constexpr int SPIKE_ENEMY_MODEL = 11;
+/// One for each row of the enemy kinds' table, the boss that has no number in `Enemies` last.
+inline constexpr int ENEMY_MODELS = 12;
 
-/// By `Enemies` kind; throws for any other number. About 0.9 across and high, a boss about 1.4.
+/// By the enemy kinds' row; throws for any other number. About 0.9 across and high, a boss about 1.4.
 MeshRef enemyModel(int kind);
 Sprite enemyPortrait(int kind);
 
 /// A soft dark disc of radius 1, to lay under things.
 MeshRef blobShadow();
 
-/// A puffy cloud about 2 across; `variant` is 0 or 1.
-MeshRef cloudModel(int variant);
+/// One puff of a cloud: where it stands and how wide it is.
+struct CloudPuff {
+    Vec3 at;
+    float size;
+};
+
+/// The puffs of a cloud about 2 across; `variant` is 0 or 1.
+std::span<const CloudPuff> cloudPuffs(int variant);
+/// A soft puff 1 across, in the plane of x and y, to be turned towards the camera.
+MeshRef cloudPuffModel();
 
 enum class Biome { Meadow, Desert, Snow };
 

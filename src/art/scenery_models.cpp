@@ -1,5 +1,6 @@
 #include "art/models.h"
 #include "art/shape_kit.h"
+#include "art/theme.h"
 #include "engine/random.h"
 
 namespace qorva {
@@ -93,20 +94,16 @@ MeshRef buildIsland(Biome biome) {
     return kit.build();
 }
 
-MeshRef buildCloud(uint64_t seed) {
-    ShapeKit puffs;
+/// Six puffs in a row, fullest in the middle, each lifted by half its own height above the row.
+std::vector<CloudPuff> layOutCloud(uint64_t seed) {
+    std::vector<CloudPuff> puffs;
     Random random{seed};
     for (int puff = 0; puff < 6; ++puff) {
         const float x = -0.75f + 0.3f * float(puff);
         const float size = (1 - std::abs(x) * 0.6f) * random.range(0.7f, 1);
-        puffs.smooth(true).ball({{x, size * 0.15f, random.range(-0.22f, 0.22f)}, Vec3{1, 0.72f, 1} * size}, {}, 9, 5);
+        puffs.push_back({{x, size * 0.15f, random.range(-0.22f, 0.22f)}, size});
     }
-    // Shaded by hand from white to sky blue; the sun would turn its underside grey.
-    MeshData cloud = puffs.data();
-    for (Vertex& vertex : cloud.vertices)
-        vertex = {vertex.position, Vec3{0},
-                  Pixel::from(blend(Color::hex(0xC4E2FA), Color{}, vertex.normal.y * 0.7f + 0.55f))};
-    return std::make_shared<Mesh>(std::move(cloud));
+    return puffs;
 }
 
 } // namespace
@@ -118,9 +115,31 @@ MeshRef blobShadow() {
     return shadow;
 }
 
-MeshRef cloudModel(int variant) {
-    static const std::array clouds{buildCloud(3), buildCloud(11)};
+std::span<const CloudPuff> cloudPuffs(int variant) {
+    static const std::array clouds{layOutCloud(3), layOutCloud(11)};
     return clouds.at(size_t(variant));
+}
+
+// Opaque in its middle and clear at its rim, as the haze's wisps are, so that no edge shows however near it comes.
+// Shaded by hand from white on top to sky blue below; the sun would turn its underside grey.
+MeshRef cloudPuffModel() {
+    using theme::WHITE;
+    constexpr float CORE = 0.5f;
+    constexpr int SIDES = 20;
+    static const MeshRef puff = [] {
+        ShapeKit kit;
+        kit.glowing(true)
+            .disc({.turn = {-90, 0, 0}}, WHITE, WHITE, SIDES, CORE)
+            .disc({.size = Vec3{CORE}, .turn = {-90, 0, 0}}, WHITE, WHITE, SIDES);
+        MeshData soft = kit.data();
+        for (Vertex& vertex : soft.vertices) {
+            const bool rim = glm::length(vertex.position) > 0.49f;
+            const Color shade = blend(Color::hex(0xC4E2FA), WHITE, clamp01(vertex.position.y * 1.4f + 0.55f));
+            vertex.color = Pixel::from(shade.withAlpha(rim ? 0 : 1));
+        }
+        return std::make_shared<Mesh>(std::move(soft));
+    }();
+    return puff;
 }
 
 MeshRef islandModel(Biome biome) {

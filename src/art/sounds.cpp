@@ -68,8 +68,8 @@ SoundBank battleSounds() {
                [](Synth& s) { s.tone(0, 0.13f, 260, sweep(Wave::Sine, 0.6f, 0.05f, 3)).tone(0, 0.05f, 1800, TICK); }),
         effect("life lost", 0.8f,
                [](Synth& s) {
-                   s.tone(0, 0.45f, 300, sweep(Wave::Saw, 0.4f, 0.25f, 0.45f))
-                       .tone(0, 0.45f, 600, sweep(Wave::Triangle, 0.2f, 0.2f, 0.45f))
+                   s.tone(0, 0.45f, 300, sweep(Wave::Saw, 0.3f, 0.25f, 0.45f))
+                       .tone(0, 0.45f, 900, sweep(Wave::Triangle, 0.45f, 0.2f, 0.45f))
                        .tone(0, 0.25f, 110, THUD);
                }),
         effect("descent", 0.7f,
@@ -92,14 +92,16 @@ SoundBank battleSounds() {
                [](Synth& s) {
                    s.notes(0, 0.13f, "A3 D4 - -", HORN, 0.05f)
                        .notes(0, 0.13f, "A4 D5 - -", HORN.louder(0.8f), 0.05f)
+                       .notes(0, 0.13f, "A5 D6 - -", HORN.louder(0.3f), 0.05f)
                        .tone(0.13f, 0.25f, 120, THUD)
                        .tone(0.13f, 0.1f, 360, KNOCK);
                }),
         effect("beep", 0.6f, [](Synth& s) { s.tone(0, 0.16f, 880, sweep(Wave::Sine, 0.4f, 0.15f, 1)); }),
         effect("blocked", 0.9f,
                [](Synth& s) {
-                   s.notes(0, 0.13f, "F3 D3", sweep(Wave::Square, 0.3f, 0.09f, 0.95f), 0)
-                       .notes(0, 0.13f, "F4 D4", sweep(Wave::Saw, 0.5f, 0.09f, 0.95f), 0);
+                   s.notes(0, 0.13f, "F3 D3", sweep(Wave::Square, 0.25f, 0.09f, 0.95f), 0)
+                       .notes(0, 0.13f, "F4 D4", sweep(Wave::Saw, 0.4f, 0.09f, 0.95f), 0)
+                       .notes(0, 0.13f, "F5 D5", sweep(Wave::Square, 0.4f, 0.09f, 0.95f), 0);
                }),
         effect("spikes", 0.3f,
                [](Synth& s) {
@@ -187,8 +189,8 @@ SoundBank lobbySounds() {
         effect("close", 0.8f,
                [](Synth& s) {
                    s.tone(0, 0.14f, 2400, whoosh(0.4f, 0.05f, 0.3f))
-                       .notes(0.03f, 0.06f, "D5 G4", PLUCK, 0.1f)
-                       .tone(0.09f, 0.08f, 520, KNOCK);
+                       .notes(0.03f, 0.06f, "D6 G5", PLUCK, 0.1f)
+                       .tone(0.09f, 0.08f, 700, KNOCK);
                }),
     };
 }

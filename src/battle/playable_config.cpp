@@ -1,6 +1,6 @@
 #include "battle/playable_config.h"
 
-#include "battle/enemies/enemy_kinds.h"
+#include "core/records/enemy_kinds.h"
 #include "core/records/tower_kinds.h"
 
 namespace qorva {

@@ -73,8 +73,8 @@ public:
     DateTime askForReviewAt;
     int reviewStatus = 0;
 
-    /// In the engine's real time.
-    std::optional<double> expiredLoginRestartTime;
+    /// The last restart came from an expired login, and no request has since been answered with a login.
+    bool restartedForExpiredLogin = false;
     /// When the application last lost focus, in whatever scene that was.
     std::optional<DateTime> focusLostTime;
 

@@ -14,8 +14,6 @@ namespace qorva {
 namespace {
 
 constexpr int HTTP_UNAVAILABLE = 503;
-/// A login that expires again this soon after the restart it caused would only lead to another.
-constexpr double RESTART_LOOP_SECONDS = 10;
 
 // From the system's own source: the game's generator can be seeded, and this is what logs the player in.
 std::string makeGuid() {
@@ -68,6 +66,7 @@ Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, 
     form.push_back({"version", applicationVersion()});
     HttpRequest request{gameSettings().apiUrl + path, std::move(form), {}, serverTimeout};
     request.headers["Authorization"] = "Bearer " + dataStore().authToken;
+    const bool carriesALogin = !dataStore().authToken.empty();
 
     const PendingResponse pending = engine().http.post(std::move(request));
     do
@@ -80,6 +79,9 @@ Routine ServerComm::sendRequest(Form form, std::string path, Callback callback, 
     } else if (response.result() != HttpResponse::Result::Success) {
         handle400Errors(response, callback400);
     } else {
+        // The server took the login it was sent.
+        if (carriesALogin)
+            dataStore().restartedForExpiredLogin = false;
         updateAuthToken(response);
         callback(response.body);
     }
@@ -104,13 +106,12 @@ void ServerComm::onSessionExpired(const Callback& callback400) {
         callback400("");
         return;
     }
-    std::optional<double>& lastRestart = dataStore().expiredLoginRestartTime;
-    const double now = engine().time.real;
-    if (lastRestart && now - *lastRestart < RESTART_LOOP_SECONDS) {
+    // However long the new login takes, a restart that has not yet made a login good would only lead to another.
+    if (dataStore().restartedForExpiredLogin) {
         modalMessage->show("Oh No :(", UNABLE_TO_CONNECT, "Retry", RESTART_GAME);
         return;
     }
-    lastRestart = now;
+    dataStore().restartedForExpiredLogin = true;
     restartGame();
 }
 

@@ -120,7 +120,8 @@ private:
     /// Nothing, once `callback400` has been given its frame, when the identifier cannot be kept.
     std::optional<std::string> guidOrFailure(const Callback& callback400);
     void handle400Errors(const HttpResponse& response, const Callback& callback400);
-    /// Restarts, unless the last restart came from an expired login moments ago: then it offers a retry.
+    /// Restarts, unless the last restart came from an expired login and no login has been taken since: then it offers a
+    /// retry.
     void onSessionExpired(const Callback& callback400);
     void showMaintenanceModeMessage(const std::string& body);
 };

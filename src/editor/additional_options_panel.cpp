@@ -7,14 +7,12 @@ namespace qorva {
 void AdditionalOptionsPanel::show(const PlayerMap& map) {
     playerMap = map;
     title->setText(map.description);
-    playground->mainLobby->hideUserInfo();
     setActive(true);
 }
 
 void AdditionalOptionsPanel::onClose(bool playSound) {
     if (playSound)
         playground->mainLobby->click();
-    playground->mainLobby->showUserInfo();
     setActive(false);
 }
 

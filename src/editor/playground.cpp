@@ -58,6 +58,15 @@ void Playground::enterPlayground(std::optional<PlayerMap> edited, int testedId) 
 
 void Playground::onOpenAdditionalOptions(const PlayerMap& map) { additionalOptionsPanel->show(map); }
 
+// Of the dialogs that stand over one another here, only the front one shows, and so the page is dimmed once, as
+// under any overlay: a shorter one in front would leave the rim and close button of the one behind in sight. Every
+// frame, and at once when an answer brings a notice, which comes after this frame's update.
+void Playground::showFrontDialogOnly() {
+    const bool noticeInFront = mainLobby->modalMessage->isActive();
+    deleteModal->widget().alpha = noticeInFront ? 0.f : 1.f;
+    additionalOptionsPanel->widget().alpha = noticeInFront || deleteModal->isActive() ? 0.f : 1.f;
+}
+
 void Playground::onDeleteMapShowModal(const PlayerMap& map) {
     const auto keep = [this](const std::string&) {
         mainLobby->click();
@@ -87,6 +96,7 @@ void Playground::onDeleteMapResponse(const std::string& text) {
 void Playground::onDeleteMap400() {
     loadingIcon->setActive(false);
     mainLobby->showNotice("Oh No :(", "Failed to to delete map");
+    showFrontDialogOnly();
 }
 
 void Playground::onSubmitMapShowModal(const PlayerMap& map) {
@@ -118,6 +128,7 @@ void Playground::onSubmitMapResponse(const std::string& text) {
 void Playground::onSubmitMap400() {
     loadingIcon->setActive(false);
     mainLobby->showNotice("Oh No :(", "Failed to submit map");
+    showFrontDialogOnly();
 }
 
 } // namespace qorva

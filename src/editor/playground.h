@@ -20,10 +20,11 @@ public:
     void onOpenAdditionalOptions(const PlayerMap& map);
     void onDeleteMapShowModal(const PlayerMap& map);
     void onSubmitMapShowModal(const PlayerMap& map);
-
     MainLobby* mainLobby = nullptr;
 
 private:
+    void onUpdate() override { showFrontDialogOnly(); }
+    void showFrontDialogOnly();
     void loadPlayerMaps();
     void onPlayerMapsLoaded(const std::string& text);
     void onPlayerMapsLoaded400();

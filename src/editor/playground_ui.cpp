@@ -130,17 +130,12 @@ void PlaygroundUI::onSettingsButtonPressed() {
     click();
     paused = true;
     settingsPanel->show();
-    // The wide settings panel would leave slivers of them at its edges.
-    for (Widget* tools : {leftPanel, toolBar})
-        tools->setActive(false);
 }
 
 void PlaygroundUI::onSettingsCloseButtonPressed() {
     click();
     paused = false;
     settingsPanel->hide();
-    for (Widget* tools : {leftPanel, toolBar})
-        tools->setActive(true);
 }
 
 void PlaygroundUI::onHelpButtonPressed() {

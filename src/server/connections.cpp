@@ -1,290 +1,449 @@
 #include "server/connections.h"
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <poll.h>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <fmt/format.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <climits>
-#include <csignal>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
 
 namespace qorva::server {
 namespace {
 
+namespace net = boost::asio;
+namespace ssl = net::ssl;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
 
-// How often a wait for a slow sender looks whether the server is stopping.
-constexpr auto STOP_CHECK = std::chrono::milliseconds{100};
-// What a request may bring besides its body. The library keeps a header line however long, so without a bound a
-// sender could fill the memory within the request's time.
-constexpr size_t MOST_BESIDES_BODY = 64 << 10;
+// Files that the server needs besides its connections: the database, its journal, the log, the listener.
+constexpr size_t FILES_BESIDES = 64;
+// After an answer, for how long and how much of what the peer still sends is read and dropped, so that the answer is
+// not lost to a reset.
+constexpr auto LINGER = std::chrono::seconds{1};
+constexpr size_t MOST_LINGERED = 1 << 20;
 
-void addressOf(int socket, bool peer, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    auto* raw = reinterpret_cast<sockaddr*>(&address);
-    if ((peer ? getpeername(socket, raw, &length) : getsockname(socket, raw, &length)) != 0)
-        return;
-    std::array<char, NI_MAXHOST> host{};
-    std::array<char, NI_MAXSERV> service{};
-    if (getnameinfo(raw, length, host.data(), host.size(), service.data(), service.size(),
-                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-        ip = host.data();
-        port = std::atoi(service.data());
+std::string describe(const std::exception_ptr& thrown) {
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an exception of no known kind";
     }
 }
 
-/// Moves a connection's bytes without blocking.
-class Channel {
+/// A socket whose every read and write must come within `silence` of the one before it, and before `limit`; the
+/// socket is closed when either runs out. TLS goes over it, so its handshake is watched as closely as the request.
+class Watched {
 public:
-    /// Besides a count of bytes, and 0 at the end of the connection.
-    static constexpr ssize_t FAILED = -1, WAIT_TO_READ = -2, WAIT_TO_WRITE = -3;
+    using executor_type = tcp::socket::executor_type;
+    using lowest_layer_type = tcp::socket::lowest_layer_type;
 
-    Channel() = default;
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
-    virtual ~Channel() = default;
+    explicit Watched(tcp::socket socket) : state(std::make_shared<State>(std::move(socket))) {}
 
-    /// 0 once the connection is ready for the request.
-    virtual ssize_t open() { return 0; }
-    virtual ssize_t receive(char* destination, size_t size) = 0;
-    virtual ssize_t send(const char* source, size_t size) = 0;
-    /// Bytes already taken off the socket but not yet read.
-    virtual bool holdsMore() const { return false; }
-};
+    executor_type get_executor() { return state->socket.get_executor(); }
+    lowest_layer_type& lowest_layer() { return state->socket.lowest_layer(); }
+    const lowest_layer_type& lowest_layer() const { return state->socket.lowest_layer(); }
+    tcp::socket& socket() { return state->socket; }
 
-class PlainChannel : public Channel {
-public:
-    explicit PlainChannel(socket_t socket) : sock(socket) {}
-
-    ssize_t receive(char* destination, size_t size) override {
-        return outcome([&] { return recv(sock, destination, size, 0); }, WAIT_TO_READ);
+    void watch(Clock::time_point until, Clock::duration quiet) {
+        limit = until;
+        silence = quiet;
     }
-    ssize_t send(const char* source, size_t size) override {
-        return outcome([&] { return ::send(sock, source, size, MSG_NOSIGNAL); }, WAIT_TO_WRITE);
+    /// Watches nothing while the connection waits for the game to answer: the peer has nothing more to say.
+    void rest() {
+        watch(Clock::time_point::max(), std::chrono::hours{1});
+        // Also a wait that has run out but not yet been handled then finds time left.
+        state->timer.expires_at(Clock::time_point::max());
+    }
+
+    template <class Buffers, class Token> auto async_read_some(const Buffers& buffers, Token&& token) {
+        rearm();
+        return state->socket.async_read_some(buffers, std::forward<Token>(token));
+    }
+    template <class Buffers, class Token> auto async_write_some(const Buffers& buffers, Token&& token) {
+        rearm();
+        return state->socket.async_write_some(buffers, std::forward<Token>(token));
     }
 
 private:
-    template <class Call> static ssize_t outcome(const Call& call, ssize_t wait) {
-        for (;;) {
-            const ssize_t result = call();
-            if (result >= 0)
-                return result;
-            if (errno == EAGAIN || errno == EWOULDBLOCK)
-                return wait;
-            if (errno != EINTR)
-                return FAILED;
-        }
-    }
-
-    socket_t sock;
-};
-
-class SecureChannel : public Channel {
-public:
-    explicit SecureChannel(SSL* ssl) : ssl(ssl) {}
-
-    ssize_t open() override {
-        ERR_clear_error();
-        const int result = SSL_accept(ssl);
-        return result == 1 ? 0 : std::min(outcome(result), FAILED);
-    }
-    ssize_t receive(char* destination, size_t size) override {
-        ERR_clear_error();
-        return outcome(SSL_read(ssl, destination, int(std::min<size_t>(size, INT_MAX))));
-    }
-    ssize_t send(const char* source, size_t size) override {
-        ERR_clear_error();
-        return outcome(SSL_write(ssl, source, int(std::min<size_t>(size, INT_MAX))));
-    }
-    bool holdsMore() const override { return SSL_pending(ssl) > 0; }
-
-private:
-    ssize_t outcome(int result) const {
-        if (result > 0)
-            return result;
-        switch (SSL_get_error(ssl, result)) {
-        case SSL_ERROR_WANT_READ:
-            return WAIT_TO_READ;
-        case SSL_ERROR_WANT_WRITE:
-            return WAIT_TO_WRITE;
-        case SSL_ERROR_ZERO_RETURN:
-            return 0;
-        default:
-            return FAILED;
-        }
-    }
-
-    SSL* ssl;
-};
-
-/// One connection, read against the time its request must have arrived by.
-class ArrivalStream : public httplib::Stream {
-public:
-    struct Times {
-        Clock::time_point arrival;
-        Clock::duration eachRead, eachWrite;
+    struct State {
+        explicit State(tcp::socket socket) : socket(std::move(socket)), timer(this->socket.get_executor()) {}
+        tcp::socket socket;
+        net::steady_timer timer;
     };
 
-    /// Of the request, at most `most` bytes are read.
-    ArrivalStream(socket_t socket, Channel& channel, const Times& times, size_t most,
-                  const std::atomic<socket_t>& listening)
-        : sock(socket), channel(channel), times(times), left(most), listening(listening) {}
-
-    /// A secure connection's handshake counts as part of the request.
-    bool open() {
-        for (ssize_t result = channel.open(); result != 0; result = channel.open())
-            if (result == Channel::FAILED || !ready(result, times.arrival, true))
-                return false;
-        return true;
+    void rearm() {
+        state->timer.expires_at(std::min(limit, Clock::now() + silence));
+        // Weak, since a wait that has already run out may still be queued when the connection ends.
+        state->timer.async_wait([weak = std::weak_ptr{state}](const ErrorCode& error) {
+            const auto watched = weak.lock();
+            if (!error && watched && watched->timer.expiry() <= Clock::now())
+                watched->socket.close();
+        });
     }
 
-    bool is_readable() const override {
-        return unread() > 0 || channel.holdsMore() || ready(Channel::WAIT_TO_READ, readBy(), true);
-    }
-    bool is_writable() const override { return ready(Channel::WAIT_TO_WRITE, Clock::now() + times.eachWrite, false); }
+    std::shared_ptr<State> state;
+    Clock::time_point limit = Clock::time_point::max();
+    Clock::duration silence = std::chrono::hours{1};
+};
 
-    ssize_t read(char* destination, size_t size) override {
-        if (unread() == 0) {
-            if (left == 0)
-                return -1;
-            ssize_t received = 0;
-            while ((received = channel.receive(buffer.data(), std::min(buffer.size(), left))) < 0)
-                if (received == Channel::FAILED || !ready(received, readBy(), true))
-                    return -1;
-            start = 0;
-            end = size_t(received);
-            left -= end;
+/// Counts the connections held, in all and by address.
+class Admission : public std::enable_shared_from_this<Admission> {
+public:
+    Admission(size_t most, size_t mostFromOne) : most(most), mostFromOne(mostFromOne) {}
+
+    /// Held for as long as the connection is; empty when its address has had its share, or the server is full.
+    std::shared_ptr<void> admit(const std::string& address) {
+        const std::lock_guard lock{mutex};
+        size_t& fromThere = byAddress[address];
+        if (total >= most || fromThere >= mostFromOne) {
+            if (fromThere == 0)
+                byAddress.erase(address);
+            return nullptr;
         }
-        const size_t taken = std::min(size, unread());
-        std::copy_n(buffer.data() + start, taken, destination);
-        start += taken;
-        return ssize_t(taken);
+        ++fromThere;
+        ++total;
+        return {this, [self = shared_from_this(), address](void*) { self->leave(address); }};
     }
 
-    ssize_t write(const char* source, size_t size) override {
-        ssize_t sent = 0;
-        while ((sent = channel.send(source, size)) < 0)
-            if (sent == Channel::FAILED || !ready(sent, Clock::now() + times.eachWrite, false))
-                return -1;
-        return sent;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(sock, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(sock, false, ip, port); }
-    socket_t socket() const override { return sock; }
+    const size_t most, mostFromOne;
 
 private:
-    size_t unread() const { return end - start; }
-
-    Clock::time_point readBy() const { return std::min(times.arrival, Clock::now() + times.eachRead); }
-
-    /// A wait for the request gives up when the server stops; one for sending lets an answer finish.
-    bool ready(ssize_t wait, Clock::time_point by, bool endsOnStop) const {
-        const short events = wait == Channel::WAIT_TO_WRITE ? POLLOUT : POLLIN;
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(by - Clock::now());
-            if (left.count() <= 0 || (endsOnStop && listening == INVALID_SOCKET))
-                return false;
-            pollfd watched{sock, events, 0};
-            const int outcome = poll(&watched, 1, int(std::min(left, STOP_CHECK).count()));
-            if (outcome > 0)
-                return true;
-            if (outcome < 0 && errno != EINTR)
-                return false;
-        }
+    void leave(const std::string& address) {
+        const std::lock_guard lock{mutex};
+        --total;
+        if (--byAddress[address] == 0)
+            byAddress.erase(address);
     }
 
-    socket_t sock;
-    Channel& channel;
-    Times times;
-    size_t left;
-    const std::atomic<socket_t>& listening;
-    std::array<char, 4096> buffer{};
-    size_t start = 0, end = 0;
+    std::mutex mutex;
+    std::unordered_map<std::string, size_t> byAddress;
+    size_t total = 0;
 };
+
+struct Shared {
+    ConnectionLimits limits;
+    size_t largestBody;
+    Connections::Serve serve;
+    /// Where requests are answered, one at a time.
+    net::io_context& game;
+};
+
+void logEnd(const std::string& peer, const std::string& why) {
+    fmt::print(stderr, "connection from {} ended: {}\n", peer, why);
+}
+
+/// One connection and its one request. `Stream` is a `Watched` socket, or TLS over one.
+template <class Stream> class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(Stream stream, std::shared_ptr<const Shared> shared, std::shared_ptr<void> admitted, std::string peer)
+        : stream(std::move(stream)), shared(std::move(shared)), admitted(std::move(admitted)), peer(std::move(peer)),
+          buffer(2 * Connections::MOST_HEADER_BYTES) {
+        parser.header_limit(uint32_t(Connections::MOST_HEADER_BYTES));
+        parser.body_limit(this->shared->largestBody);
+    }
+
+    void start() {
+        watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
+        if constexpr (SECURE)
+            stream.async_handshake(ssl::stream_base::server, step([](Connection& self, const ErrorCode& error) {
+                                       if (!error)
+                                           self.readHeader();
+                                   }));
+        else
+            readHeader();
+    }
+
+private:
+    static constexpr bool SECURE = !std::is_same_v<Stream, Watched>;
+
+    Watched& watched() {
+        if constexpr (SECURE)
+            return stream.next_layer();
+        else
+            return stream;
+    }
+
+    /// A handler whose every failure ends this connection alone, with a line in the log.
+    template <class Then> auto step(Then then) {
+        return [self = this->shared_from_this(), then](const ErrorCode& error, auto&&...) {
+            try {
+                then(*self, error);
+            } catch (...) {
+                logEnd(self->peer, describe(std::current_exception()));
+            }
+        };
+    }
+
+    void readHeader() {
+        http::async_read_header(stream, buffer, parser,
+                                step([](Connection& self, const ErrorCode& error) { self.onHeader(error); }));
+    }
+
+    void onHeader(const ErrorCode& error) {
+        if (error)
+            return refuseUnreadable(error);
+        const auto& header = parser.get();
+        if (size_t(std::distance(header.begin(), header.end())) > Connections::MOST_HEADER_LINES)
+            return refuse(http::status::request_header_fields_too_large);
+        // Two lengths, or one that is not a plain number ("12, 40", "12abc", "+12"), leave it open where the body ends.
+        const auto lengths = header.count(http::field::content_length);
+        const auto length = header[http::field::content_length];
+        if (lengths > 1 || (lengths == 1 && (length.empty() || !std::ranges::all_of(length, [](char c) {
+                                                 return c >= '0' && c <= '9';
+                                             }))))
+            return refuse(http::status::bad_request);
+        if (beast::iequals(header[http::field::expect], "100-continue")) {
+            auto carryOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            return http::async_write(stream, *carryOn, step([carryOn](Connection& self, const ErrorCode& error) {
+                                         if (!error)
+                                             self.readBody();
+                                     }));
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(stream, buffer, parser, step([](Connection& self, const ErrorCode& error) {
+                             if (error)
+                                 return self.refuseUnreadable(error);
+                             self.answer();
+                         }));
+    }
+
+    /// A connection that ends or runs out of time is closed without a word; a request that cannot be read is told why.
+    void refuseUnreadable(const ErrorCode& error) {
+        if (error.category() != http::make_error_code(http::error::end_of_stream).category() ||
+            error == http::error::end_of_stream || error == http::error::partial_message)
+            return;
+        refuse(error == http::error::header_limit || error == http::error::buffer_overflow
+                   ? http::status::request_header_fields_too_large
+               : error == http::error::body_limit ? http::status::payload_too_large
+                                                  : http::status::bad_request);
+    }
+
+    void refuse(http::status status) {
+        const int code = int(status);
+        write(failure(code, code, "The request is too large or cannot be read."));
+    }
+
+    void answer() {
+        ArrivedRequest request{std::string{parser.get().method_string()}, std::string{parser.get().target()},
+                               std::string{parser.get()[http::field::content_type]},
+                               std::string{parser.get()[http::field::authorization]}, std::move(parser.get().body())};
+        watched().rest();
+        net::post(shared->game, [self = this->shared_from_this(), request = std::move(request)] {
+            try {
+                Response response = self->shared->serve(request);
+                net::post(self->stream.get_executor(), [self, response = std::move(response)]() mutable {
+                    try {
+                        self->write(std::move(response));
+                    } catch (...) {
+                        logEnd(self->peer, describe(std::current_exception()));
+                    }
+                });
+            } catch (...) {
+                logEnd(self->peer, describe(std::current_exception()));
+            }
+        });
+    }
+
+    void write(Response response) {
+        auto out = std::make_shared<http::response<http::string_body>>();
+        out->result(unsigned(response.status));
+        out->set(http::field::content_type, "application/json");
+        if (!response.newToken.empty())
+            out->set("auth-token", response.newToken);
+        out->keep_alive(false);
+        out->body() = std::move(response.body);
+        out->prepare_payload();
+        watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
+        http::async_write(stream, *out, step([out](Connection& self, const ErrorCode& error) {
+                              if (error)
+                                  return logEnd(self.peer, "its answer could not be written: " + error.message());
+                              self.close();
+                          }));
+    }
+
+    void close() {
+        watched().watch(Clock::now() + LINGER, LINGER);
+        if constexpr (SECURE)
+            stream.async_shutdown(step([](Connection& self, const ErrorCode&) { self.linger(); }));
+        else
+            linger();
+    }
+
+    /// Reads and drops what the peer still sends until it closes, for a short while, so that an answer given before
+    /// the whole request was read reaches it.
+    void linger() {
+        ErrorCode ignored;
+        watched().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        watched().async_read_some(net::buffer(drain),
+                                  [self = this->shared_from_this()](const ErrorCode& error, size_t dropped) {
+                                      if (!error && (self->lingered += dropped) < MOST_LINGERED)
+                                          self->linger();
+                                  });
+    }
+
+    Stream stream;
+    std::shared_ptr<const Shared> shared;
+    std::shared_ptr<void> admitted;
+    std::string peer;
+    beast::flat_buffer buffer;
+    http::request_parser<http::string_body> parser;
+    std::array<char, 4096> drain{};
+    size_t lingered = 0;
+};
+
+bool isLoopback(const std::string& host) {
+    ErrorCode error;
+    const auto address = net::ip::make_address(host, error);
+    return host == "localhost" || (!error && address.is_loopback());
+}
+
+/// As many connections as the limit of open files leaves room for.
+size_t roomForConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    return files.rlim_cur > 2 * FILES_BESIDES ? size_t(files.rlim_cur) - FILES_BESIDES : FILES_BESIDES;
+}
 
 } // namespace
 
-void ConnectionThreads::enqueue(std::function<void()> connection) {
-    const std::lock_guard lock{mutex};
-    waiting.push_back(std::move(connection));
-    // Counting what is already waiting keeps two connections from being promised the same idle thread.
-    if (waiting.size() > idle && threads.size() < most)
-        threads.emplace_back([this] { serve(); });
-    else
-        wake.notify_one();
-}
-
-void ConnectionThreads::shutdown() {
-    {
-        const std::lock_guard lock{mutex};
-        stopping = true;
-    }
-    wake.notify_all();
-    for (std::thread& thread : threads)
-        thread.join();
-}
-
-void ConnectionThreads::serve() {
-    // A client that goes before its answer is written would otherwise end the whole program.
-    sigset_t brokenPipe;
-    sigemptyset(&brokenPipe);
-    sigaddset(&brokenPipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
-
-    std::unique_lock lock{mutex};
-    for (;;) {
-        ++idle;
-        wake.wait(lock, [this] { return !waiting.empty() || stopping; });
-        --idle;
-        if (waiting.empty())
-            return;
-        const std::function<void()> connection = std::move(waiting.front());
-        waiting.pop_front();
-        lock.unlock();
-        connection();
-        lock.lock();
-    }
-}
-
-template <class Library> bool BoundedServer<Library>::process_and_close_socket(socket_t sock) {
-    const auto seconds = [](time_t whole, time_t micro) {
-        return std::chrono::seconds{whole} + std::chrono::microseconds{micro};
-    };
-    const ArrivalStream::Times times{Clock::now() + limits.arrival,
-                                     seconds(this->read_timeout_sec_, this->read_timeout_usec_),
-                                     seconds(this->write_timeout_sec_, this->write_timeout_usec_)};
-    const size_t most = this->payload_max_length_ + MOST_BESIDES_BODY;
-    // Every wait is the stream's own, so that none outlasts the request's time.
-    const bool waitsItself = fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK) == 0;
-    // One request for each connection, so that none waits idle on a thread or holds up stopping.
-    bool served = false, closed = false;
-    if constexpr (std::is_same_v<Library, httplib::SSLServer>) {
-        const std::unique_ptr<SSL, decltype(&SSL_free)> ssl{SSL_new(this->ssl_context()), SSL_free};
-        if (ssl && SSL_set_fd(ssl.get(), sock) == 1) {
-            SecureChannel channel{ssl.get()};
-            ArrivalStream stream{sock, channel, times, most, this->svr_sock_};
-            served = waitsItself && stream.open() &&
-                     this->process_request(stream, true, closed,
-                                           [&](httplib::Request& request) { request.ssl = ssl.get(); });
-            if (served)
-                SSL_shutdown(ssl.get());
+struct Connections::Running {
+    Running(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve)
+        : shared(std::make_shared<Shared>(limits, largestBody, std::move(serve), game)) {
+        const size_t most = limits.connections ? limits.connections : roomForConnections();
+        admission =
+            std::make_shared<Admission>(most, std::clamp<size_t>(limits.perAddress, 1, std::max<size_t>(1, most / 8)));
+        if (address.certificate.empty() && !isLoopback(address.host))
+            throw std::runtime_error("Listening beyond this machine needs a certificate and its key.");
+        if (!address.certificate.empty()) {
+            secure.emplace(ssl::context::tls_server);
+            ErrorCode error;
+            secure->use_certificate_chain_file(address.certificate.string(), error);
+            if (!error)
+                secure->use_private_key_file(address.key.string(), ssl::context::pem, error);
+            if (error || SSL_CTX_check_private_key(secure->native_handle()) != 1)
+                throw std::runtime_error("The certificate and its key cannot be read, or do not belong together.");
+            SSL_CTX_set_min_proto_version(secure->native_handle(), TLS1_2_VERSION);
         }
-    } else {
-        PlainChannel channel{sock};
-        ArrivalStream stream{sock, channel, times, most, this->svr_sock_};
-        served = waitsItself && this->process_request(stream, true, closed, nullptr);
+        listen(address);
+        accept();
+        const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < threads; ++i)
+            serving.emplace_back([this] { run(io); });
+        answering = std::thread{[this] { run(game); }};
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return served;
-}
 
-template class BoundedServer<httplib::Server>;
-template class BoundedServer<httplib::SSLServer>;
+    ~Running() {
+        io.stop();
+        game.stop();
+        for (std::thread& thread : serving)
+            thread.join();
+        answering.join();
+    }
+
+    void listen(const Address& address) {
+        ErrorCode error;
+        const auto failed = [&] {
+            return std::runtime_error(fmt::format("Cannot listen on {}, port {}.", address.host, address.port));
+        };
+        const auto found = tcp::resolver{io}.resolve(address.host, std::to_string(address.port),
+                                                     tcp::resolver::numeric_service, error);
+        if (error || found.empty())
+            throw failed();
+        const tcp::endpoint endpoint = found.begin()->endpoint();
+        if (acceptor.open(endpoint.protocol(), error); error)
+            throw failed();
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        acceptor.bind(endpoint, error);
+        if (!error)
+            acceptor.listen(net::socket_base::max_listen_connections, error);
+        if (error)
+            throw failed();
+    }
+
+    void accept() {
+        acceptor.async_accept(net::make_strand(io), [this](const ErrorCode& error, tcp::socket socket) {
+            if (error == net::error::operation_aborted)
+                return;
+            if (error) {
+                // Out of files, most likely: wait for some to close rather than spin.
+                pause.expires_after(std::chrono::milliseconds{100});
+                return pause.async_wait([this](const ErrorCode& waited) {
+                    if (!waited)
+                        accept();
+                });
+            }
+            admit(std::move(socket));
+            accept();
+        });
+    }
+
+    /// Beyond its address's share, or the server's room, a connection is closed at once.
+    void admit(tcp::socket socket) {
+        ErrorCode error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error)
+            return;
+        std::string from = peer.address().to_string();
+        auto admitted = admission->admit(from);
+        if (!admitted)
+            return;
+        socket.set_option(tcp::no_delay(true), error);
+        if (secure)
+            std::make_shared<Connection<ssl::stream<Watched>>>(
+                ssl::stream<Watched>{Watched{std::move(socket)}, *secure}, shared, std::move(admitted), std::move(from))
+                ->start();
+        else
+            std::make_shared<Connection<Watched>>(Watched{std::move(socket)}, shared, std::move(admitted),
+                                                  std::move(from))
+                ->start();
+    }
+
+    /// What escapes a connection's own guard ends no more than the handler it came from.
+    static void run(net::io_context& context) {
+        const auto work = net::make_work_guard(context);
+        for (;;)
+            try {
+                context.run();
+                return;
+            } catch (...) {
+                fmt::print(stderr, "a connection ended: {}\n", describe(std::current_exception()));
+            }
+    }
+
+    // Before the contexts, since connections still waiting in them when they go hold on to these. The game's
+    // context goes first, as what waits in it holds connections of the other.
+    std::optional<ssl::context> secure;
+    std::shared_ptr<Shared> shared;
+    std::shared_ptr<Admission> admission;
+    net::io_context io, game;
+    tcp::acceptor acceptor{io};
+    net::steady_timer pause{io};
+    std::vector<std::thread> serving;
+    std::thread answering;
+};
+
+Connections::Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve)
+    : running(std::make_unique<Running>(address, limits, largestBody, std::move(serve))) {}
+
+Connections::~Connections() = default;
+
+int Connections::port() const { return running->acceptor.local_endpoint().port(); }
+size_t Connections::mostConnections() const { return running->admission->most; }
+size_t Connections::mostFromOneAddress() const { return running->admission->mostFromOne; }
 
 } // namespace qorva::server

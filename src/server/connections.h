@@ -1,58 +1,55 @@
 #pragma once
 
-#include "server/http_server.h"
-
-#include <httplib.h>
-
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include "server/game_server.h"
 
 namespace qorva::server {
 
-/// A thread for each open connection, up to a limit, so that a slow one holds up no other. Those beyond the limit
-/// wait for one to end.
-class ConnectionThreads : public httplib::TaskQueue {
-public:
-    explicit ConnectionThreads(size_t most) : most(most) {}
-
-    void enqueue(std::function<void()> connection) override;
-    /// Serves what is waiting, then joins every thread.
-    void shutdown() override;
-
-private:
-    void serve();
-
-    const size_t most;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> waiting;
-    std::vector<std::thread> threads;
-    size_t idle = 0;
-    bool stopping = false;
+struct ConnectionLimits {
+    /// For the whole request, TLS handshake, headers and body. The game gives up on an answer after 20 s, so a request
+    /// that takes longer to arrive is of use to nobody, and would only hold its connection.
+    std::chrono::milliseconds arrival = std::chrono::seconds{20};
+    /// A connection that sends nothing for this long, or reads nothing of its answer, is closed.
+    std::chrono::milliseconds silence = std::chrono::seconds{5};
+    /// Held at once; 0 takes as many as the limit of open files leaves room for.
+    size_t connections = 0;
+    /// Of those, what one address may hold, so that one host cannot take the rest. Never more than an eighth of them.
+    size_t perAddress = 128;
 };
 
-/// HTTP or HTTPS (`Library` is the library's server of either) whose requests must arrive whole, handshake, headers
-/// and body, within a time. The library bounds only the wait for each byte, so a request sent a byte at a time would
-/// hold its connection for as long as the sender liked.
-template <class Library> class BoundedServer : public Library {
-public:
-    template <class... Arguments>
-    explicit BoundedServer(const ConnectionLimits& limits, const Arguments&... arguments)
-        : Library(arguments...), limits(limits) {
-        // The library takes the queue over.
-        this->new_task_queue = [most = limits.connections] {
-            return std::make_unique<ConnectionThreads>(most).release();
-        };
-    }
-
-private:
-    bool process_and_close_socket(socket_t sock) override;
-
-    ConnectionLimits limits;
+/// A request that has arrived whole.
+struct ArrivedRequest {
+    std::string method, target, contentType, authorization, body;
 };
 
-extern template class BoundedServer<httplib::Server>;
-extern template class BoundedServer<httplib::SSLServer>;
+/// Serves HTTP or HTTPS connections, event-driven on a few threads, one request for each connection. Requests are
+/// handed to `serve` one at a time, on a thread of its own, so that the game's state needs no more than one lock and a
+/// slow answer holds up no reading or writing.
+class Connections {
+public:
+    struct Address {
+        std::string host = "127.0.0.1";
+        /// 0 takes a free one.
+        int port = 0;
+        /// PEM files, which every host but a loopback one needs.
+        std::filesystem::path certificate = {}, key = {};
+    };
+    using Serve = std::function<Response(const ArrivedRequest&)>;
+
+    /// At most this much of a request besides its body, in at most so many header lines.
+    static constexpr size_t MOST_HEADER_BYTES = 64 << 10, MOST_HEADER_LINES = 100;
+
+    /// Throws one plain sentence when it cannot start.
+    Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve);
+    ~Connections();
+
+    int port() const;
+    /// As held, after the limit of open files.
+    size_t mostConnections() const;
+    size_t mostFromOneAddress() const;
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running;
+};
 
 } // namespace qorva::server

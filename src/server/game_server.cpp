@@ -26,7 +26,9 @@ Routes allRoutes() {
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     std::error_code error;
     if (std::filesystem::create_directories(folder, error); error)
-        throw std::runtime_error(fmt::format("The folder {} cannot be made: {}.", folder.string(), error.message()));
+        throw std::runtime_error(fmt::format("The folder {} cannot be made ({}). Let this user write there, or choose "
+                                             "another folder with --data-dir.",
+                                             folder.string(), error.message()));
     return folder / GameServer::DATABASE_FILE;
 }
 

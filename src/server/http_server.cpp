@@ -1,36 +1,21 @@
 #include "server/http_server.h"
 
-#include "server/connections.h"
 #include "server/fields.h"
 #include "server/text.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 namespace qorva::server {
 namespace {
 
-constexpr std::string_view BASE_PATH = "/prod";
-constexpr int HTTP_BAD_REQUEST = 400, HTTP_TOO_LARGE = 413;
+constexpr std::string_view BASE_PATH = "/prod", PATH_START = "/prod/";
+constexpr size_t LONGEST_PATH = 100;
+constexpr int UNREADABLE = 400, NO_ROUTE = 404;
 constexpr size_t MOST_FIELDS = 64;
-
-bool isLoopback(const std::string& host) {
-    in_addr address{};
-    const bool numeric = inet_pton(AF_INET, host.c_str(), &address) == 1;
-    return host == "localhost" || host == "::1" || (numeric && host.starts_with("127."));
-}
-
-std::unique_ptr<httplib::Server> makeServer(const HttpServer::Address& address, const ConnectionLimits& limits) {
-    if (address.certificate.empty()) {
-        if (!isLoopback(address.host))
-            throw std::runtime_error("Listening beyond this machine needs a certificate and its key.");
-        return std::make_unique<BoundedServer<httplib::Server>>(limits);
-    }
-    auto secure =
-        std::make_unique<BoundedServer<httplib::SSLServer>>(limits, address.certificate.c_str(), address.key.c_str());
-    if (!secure->is_valid())
-        throw std::runtime_error("The certificate and its key cannot be read, or do not belong together.");
-    return secure;
-}
 
 std::string urlDecoded(std::string_view text) {
     std::string plain;
@@ -45,109 +30,117 @@ std::string urlDecoded(std::string_view text) {
     return plain;
 }
 
-// The library's own form reader stops at 8 KB, which is less than a battle's log.
-std::optional<FieldMap> readForm(const httplib::Request& request, const httplib::ContentReader& reader) {
-    FieldMap fields;
-    std::string body;
-    std::string* target = &body;
-    size_t total = 0;
-    const auto receive = [&](const char* data, size_t size) {
-        target->append(data, size);
-        return (total += size) <= HttpServer::LARGEST_BODY;
-    };
-    size_t parts = 0;
-    const auto beginPart = [&](const httplib::MultipartFormData& part) {
-        // A repeated field is given its last value, as in a form that is not in parts.
-        target = &fields[part.name];
-        target->clear();
-        return ++parts <= MOST_FIELDS;
-    };
-    const bool complete = request.is_multipart_form_data() ? reader(beginPart, receive) : reader(receive);
-    if (!complete || size_t(std::ranges::count(body, '&')) >= MOST_FIELDS)
+std::optional<FieldMap> readUrlEncoded(std::string_view body) {
+    if (size_t(std::ranges::count(body, '&')) >= MOST_FIELDS)
         return std::nullopt;
-
+    FieldMap fields;
     for (const std::string_view pair : split(body, '&'))
         if (const size_t equals = pair.find('='); equals != std::string_view::npos)
             fields[urlDecoded(pair.substr(0, equals))] = urlDecoded(pair.substr(equals + 1));
     return fields;
 }
 
-std::string bearerToken(const httplib::Request& request) {
+std::string lowered(std::string_view text) {
+    std::string lower{text};
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return lower;
+}
+
+/// The value of `name` among the parameters of a header such as `form-data; name="x"`, quotes taken off.
+std::optional<std::string_view> parameter(std::string_view header, std::string_view name) {
+    for (std::string_view part : split(header, ';')) {
+        part = trimmed(part);
+        if (part.size() > name.size() && part.starts_with(name) && part[name.size()] == '=') {
+            std::string_view value = part.substr(name.size() + 1);
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldMap> readMultipart(std::string_view body, std::string_view contentType) {
+    const auto boundary = parameter(contentType, "boundary");
+    if (!boundary || boundary->empty())
+        return std::nullopt;
+    const std::string delimiter = fmt::format("--{}", *boundary), between = "\r\n" + delimiter;
+    if (!body.starts_with(delimiter))
+        return std::nullopt;
+    FieldMap fields;
+    size_t parts = 0;
+    for (size_t at = delimiter.size();;) {
+        if (body.substr(at).starts_with("--"))
+            return fields;
+        if (!body.substr(at).starts_with("\r\n") || ++parts > MOST_FIELDS)
+            return std::nullopt;
+        const size_t headersEnd = body.find("\r\n\r\n", at);
+        if (headersEnd == std::string_view::npos)
+            return std::nullopt;
+        // An empty value still has the blank line's end before the next delimiter.
+        const size_t contentStart = headersEnd + 4, contentEnd = body.find(between, headersEnd + 2);
+        if (contentEnd == std::string_view::npos || contentEnd < contentStart)
+            return std::nullopt;
+        std::optional<std::string_view> name;
+        // From the end of the delimiter's line to the blank line, which may come at once.
+        for (const std::string_view line : split(body.substr(at + 2, headersEnd - at), '\n')) {
+            const size_t colon = line.find(':');
+            if (colon != std::string_view::npos && lowered(trimmed(line.substr(0, colon))) == "content-disposition")
+                name = parameter(line.substr(colon + 1), "name");
+        }
+        if (!name)
+            return std::nullopt;
+        // A repeated field is given its last value, as in a form that is not in parts.
+        fields[std::string{*name}] = body.substr(contentStart, contentEnd - contentStart);
+        at = contentEnd + between.size();
+    }
+}
+
+std::optional<FieldMap> readForm(const ArrivedRequest& request) {
+    return lowered(request.contentType).starts_with("multipart/form-data")
+               ? readMultipart(request.body, request.contentType)
+               : readUrlEncoded(request.body);
+}
+
+std::string bearerToken(std::string_view header) {
     constexpr std::string_view SCHEME = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
     return header.starts_with(SCHEME) ? std::string{trimmed(header.substr(SCHEME.size()))} : "";
 }
 
-void send(const Response& response, httplib::Response& out) {
-    out.status = response.status;
-    out.set_content(response.body, "application/json");
-    if (!response.newToken.empty())
-        out.set_header("auth-token", response.newToken);
-}
-
-Response unreadable(int status) { return failure(status, status, "The request is too large or cannot be read."); }
-
-void serve(GameServer& game, const httplib::Request& request, httplib::Response& out,
-           const httplib::ContentReader& reader) {
-    std::optional<FieldMap> fields = readForm(request, reader);
-    send(fields ? game.answer({request.path.substr(BASE_PATH.size()), std::move(*fields), bearerToken(request)})
-                : unreadable(out.status == HTTP_TOO_LARGE ? HTTP_TOO_LARGE : HTTP_BAD_REQUEST),
-         out);
-}
-
-// Two lengths, or one that is not a plain number ("12, 40", "12abc"), leave it open where the body ends, and the
-// library would read by the first number it finds.
-httplib::Server::HandlerResponse refuseUnclearLengths(const httplib::Request& request, httplib::Response& out) {
-    const size_t lengths = request.get_header_value_count("Content-Length");
-    const std::string length = request.get_header_value("Content-Length");
-    if (lengths == 0 ||
-        (lengths == 1 && !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })))
-        return httplib::Server::HandlerResponse::Unhandled;
-    send(unreadable(HTTP_BAD_REQUEST), out);
-    return httplib::Server::HandlerResponse::Handled;
+Response serve(const std::function<Response(const Request&)>& answer, const ArrivedRequest& request) {
+    const bool routed = request.method == "POST" && request.target.starts_with(PATH_START) &&
+                        request.target.size() > PATH_START.size() &&
+                        request.target.size() <= PATH_START.size() + LONGEST_PATH;
+    if (!routed)
+        return {NO_ROUTE};
+    std::optional<FieldMap> fields = readForm(request);
+    if (!fields)
+        return failure(UNREADABLE, UNREADABLE, "The request is too large or cannot be read.");
+    return answer({request.target.substr(BASE_PATH.size()), std::move(*fields), bearerToken(request.authorization)});
 }
 
 } // namespace
 
 HttpServer::HttpServer(const GameServer::Options& options, const Address& address, const ConnectionLimits& limits)
-    : http(makeServer(address, limits)), game(options) {
-    http->set_tcp_nodelay(true);
-    http->set_payload_max_length(LARGEST_BODY);
-    http->set_pre_routing_handler(refuseUnclearLengths);
-    http->Post(fmt::format("{}/.{{1,100}}", BASE_PATH),
-               [this](const httplib::Request& request, httplib::Response& response,
-                      const httplib::ContentReader& reader) { serve(game, request, response, reader); });
+    : game(std::make_unique<GameServer>(options)),
+      answer([this](const Request& request) { return game->answer(request); }) {
+    listen(address, limits);
+}
 
+HttpServer::HttpServer(std::function<Response(const Request&)> answerWith, const Address& address,
+                       const ConnectionLimits& limits)
+    : answer(std::move(answerWith)) {
+    listen(address, limits);
+}
+
+void HttpServer::listen(const Address& address, const ConnectionLimits& limits) {
+    connections = std::make_unique<Connections>(
+        address, limits, LARGEST_BODY, [this](const ArrivedRequest& request) { return serve(answer, request); });
     const bool ipv6 = address.host.find(':') != std::string::npos;
     baseUrl = fmt::format("{}://{}:{}{}", address.certificate.empty() ? "http" : "https",
-                          ipv6 ? "[" + address.host + "]" : address.host, bind(address), BASE_PATH);
-
-    listener = std::thread{[this] { http->listen_after_bind(); }};
-    // The library ignores a stop that comes before it is running.
-    while (!http->is_running())
-        std::this_thread::yield();
+                          ipv6 ? "[" + address.host + "]" : address.host, connections->port(), BASE_PATH);
 }
 
-HttpServer::~HttpServer() {
-    http->stop();
-    listener.join();
-}
-
-int HttpServer::bind(const Address& address) {
-    int listening = -1;
-    // The default options would let a second server share the port unnoticed.
-    http->set_socket_options([&](int socket) {
-        const int on = 1;
-        setsockopt(listening = socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    const int port = address.port == 0                                ? http->bind_to_any_port(address.host)
-                     : http->bind_to_port(address.host, address.port) ? address.port
-                                                                      : -1;
-    http->set_socket_options(nullptr);
-    // The library queues only five connections, and a sixth would wait a second to try again.
-    if (port < 0 || listen(listening, SOMAXCONN) != 0)
-        throw std::runtime_error(fmt::format("Cannot listen on {}, port {}.", address.host, address.port));
-    return port;
-}
+HttpServer::~HttpServer() = default;
 
 } // namespace qorva::server

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <random>
 
@@ -28,13 +30,27 @@ std::chrono::system_clock::time_point readDate(const std::string& text) {
     throw std::runtime_error("--date takes a date such as 2026-03-09T12:00:00Z.");
 }
 
+/// Each connection takes an open file, and the usual soft limit would hold only some thousand.
+void allowAllTheFilesWeMay() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     std::string dataFolder, date, listen = "127.0.0.1:8750";
     HttpServer::Address address;
-    CLI::App commandLine{"Qorva's server on its own, so that several devices share tournaments and boards.",
-                         "qorva-server"};
+    const ConnectionLimits limits;
+    CLI::App commandLine{
+        fmt::format("Qorva's server on its own, so that several devices share tournaments and boards.\n"
+                    "It holds as many connections as it may open files, and one address at most {} of them (or an "
+                    "eighth of them, when that is fewer), so that one host cannot shut the others out.",
+                    limits.perAddress),
+        "qorva-server"};
     commandLine.add_option("--data-dir", dataFolder, "Keep the players here")->type_name("DIR")->required();
     commandLine.add_option("--listen", listen, "Port 0 takes a free one")
         ->type_name("HOST:PORT")
@@ -58,8 +74,11 @@ int main(int argc, char** argv) try {
     GameServer::Options options{.dataFolder = dataFolder, .contentFolder = content, .seed = std::random_device{}()};
     if (!date.empty())
         options.clock = [moment = readDate(date)] { return moment; };
-    const HttpServer server{options, address};
+    allowAllTheFilesWeMay();
+    const HttpServer server{options, address, limits};
     fmt::print("listening on {}\n", server.url());
+    fmt::print("holding up to {} connections at once, {} from any one address\n", server.mostConnections(),
+               server.mostFromOneAddress());
     std::fflush(stdout);
 
     int received = 0;

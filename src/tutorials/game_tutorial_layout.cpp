@@ -17,8 +17,9 @@ const TutorialPresenter::Places PLACES{.stations = {Place::at(anchor::BOTTOM_LEF
                                                       Place::at(anchor::BOTTOM_LEFT, {20, 240}, {0, 0}),
                                                       Place::at(anchor::BOTTOM_LEFT, {20, 440}, {0, 0})}};
 
-/// After the battle the guide talks from higher up, beside the game-over title and clear of the result.
-const Place ABOVE_THE_RESULT = Place::at(anchor::BOTTOM_LEFT, {150, 560}, {0, 0});
+/// After the battle the guide talks from higher up, beside the game-over title and clear of the result. Both stand in
+/// the middle of the screen's height, which a tablet makes taller.
+const Place ABOVE_THE_RESULT = Place::at(anchor::LEFT, {150, 20}, {0, 0});
 
 /// On the left of the upgrade button, which the arrow points at from above and to the left, clear of the figures.
 constexpr Vec2 UPGRADE_ARROW_FROM_CENTER{-80, -5};

@@ -109,8 +109,9 @@ void LobbyTutorial::explainTournamentDetails3() {
     talk("And you can navigate to the other pages by pressing the <color=#229753>back button</color> at any time.", 750,
          471);
     presenter->removeArrow();
-    arrow(mainLobby->tournamentDetails->tournDetailsBackButton().widget(), {-widthOver(11), -heightOver(9)},
-          {-widthOver(8), -heightOver(6)}, 135, 0.5f);
+    // Straight up from below: from the left or below and to the left, it would cover the standings' prizes mark.
+    arrow(mainLobby->tournamentDetails->tournDetailsBackButton().widget(), {0, -heightOver(9)}, {0, -heightOver(6)},
+          180, 0.5f);
 }
 
 void LobbyTutorial::explainTournamentDetails4() {

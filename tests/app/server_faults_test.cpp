@@ -176,20 +176,26 @@ TEST_P(ServerFaults, LeaveThePlayerAWayOn) {
     }
 }
 
-TEST(ExpiredLogin, RightAfterTheRestartThatItCausedAsksInsteadOfRestartingAgain) {
-    WholeGame game;
-    game.createVeteran();
-    game.server.respond("details", HttpResponse{401, R"({"status":"Error","errorCode":999})"});
-    game.launch();
-    game.see("Unable to connect to the server");
-    game.wait(30);
-    EXPECT_EQ(game.server.count("login"), 2);
-    EXPECT_EQ(game.server.count("details"), 2);
+TEST(ExpiredLogin, RightAfterTheRestartThatItCausedAsksInsteadOfRestartingAgainHoweverSlowTheServer) {
+    // Late enough that the version check, the login and the details take longer than any window of time would allow.
+    for (const double lateness : {0.0, 3.6, 12.0}) {
+        SCOPED_TRACE(lateness);
+        WholeGame game;
+        game.createVeteran();
+        game.server.lateness = lateness;
+        game.patienceSeconds = 120;
+        game.server.respond("details", HttpResponse{401, R"({"status":"Error","errorCode":999})"});
+        game.launch();
+        game.see("Unable to connect to the server");
+        game.wait(60);
+        EXPECT_EQ(game.server.count("login"), 2);
+        EXPECT_EQ(game.server.count("details"), 2);
 
-    game.server.respond("details", game.server.otherwise);
-    game.tap("Retry");
-    EXPECT_NO_THROW(game.findWayHome());
-    EXPECT_EQ(game.server.count("login"), 3);
+        game.server.respond("details", game.server.otherwise);
+        game.tap("Retry");
+        EXPECT_NO_THROW(game.findWayHome());
+        EXPECT_EQ(game.server.count("login"), 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerFaults, testing::ValuesIn(roads()), [](const auto& road) { return road.param.name; });

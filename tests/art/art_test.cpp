@@ -44,7 +44,7 @@ TEST(Models, StayWithinTheTriangleBudgetAndHaveAPlainerVersionOfTheSameSize) {
         models.emplace_back(fmt::format("tower {} base", kind), towerModel(kind).base);
         models.emplace_back(fmt::format("tower {} top", kind), towerModel(kind).top);
     }
-    for (int kind = 0; kind <= SPIKE_ENEMY_MODEL; ++kind) {
+    for (int kind = 0; kind < ENEMY_MODELS; ++kind) {
         EXPECT_LE(triangles(enemyModel(kind)), 400u) << "enemy " << kind;
         models.emplace_back(fmt::format("enemy {}", kind), enemyModel(kind));
     }

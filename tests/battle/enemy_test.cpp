@@ -19,7 +19,7 @@ TEST_F(EnemyTest, EveryKindWalksItsWayAndCostsALife) {
         SCOPED_TRACE(kind);
         config.waves[0] = testWave(kind);
         openBattle();
-        EXPECT_TRUE(sees(ENEMY_KINDS[size_t(kind)].displayName));
+        EXPECT_TRUE(sees(std::string(ENEMY_KINDS[size_t(kind)].displayName)));
         const bool backwards = kind == Enemies::BOO || kind == Enemies::SPOOK;
         Enemy& enemy = sendWave();
         const float start = gameTime();

@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/hud/tower_selection_menu.h"
+#include "core/records/enemy_kinds.h"
 
 #include <gmock/gmock.h>
 
@@ -48,7 +49,7 @@ TEST_F(MainManagerTest, AConfigurationThatCannotBePlayedIsRefusedAndCanBeAskedFo
         [](Config& c) { c.endPositions[0].row = -1; },
         [](Config& c) { c.lives = 0; },
         [](Config& c) { c.waves.clear(); },
-        [](Config& c) { c.waves[1].enemyId = 12; },
+        [](Config& c) { c.waves[1].enemyId = int(ENEMY_KINDS.size()); },
         [](Config& c) { c.waves[1].speed = 0; },
         [](Config& c) { c.waves[1].numToSpawn = 0; },
         [](Config& c) { c.towers[0].id = Towers::COUNT; },

@@ -178,6 +178,46 @@ TEST_P(BattleOnDisplay, ATowerIsTappedWhereItIsDrawn) {
     EXPECT_FALSE(sees("Cannon Tower")) << "a tap beside the tower leaves it";
 }
 
+// Seen from near, a cloud fades into the sky as the far ones do: no step in its brightness where it ends.
+TEST_P(BattleOnDisplay, ACloudThatPassesNearShowsNoEdge) {
+    openBattle();
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Window display{Window::Mode::OffScreen, GetParam()};
+    std::vector<Object*> clouds;
+    for (const auto& child : object("BackgroundManager").children())
+        if (child->name == "Cloud")
+            clouds.push_back(child.get());
+    ASSERT_FALSE(clouds.empty());
+    // Low on the right, where only the sky is behind it, and as near as the nearest of their rounds.
+    const Camera& camera = battle->cameraRig->camera();
+    const Vec2 shownAt = screen().size * Vec2{0.72f, 0.2f};
+    const Ray ray = camera.screenPointToRay(shownAt);
+    const auto picture = [&](bool withCloud) {
+        for (Object* cloud : clouds)
+            cloud->setActive(withCloud && cloud == clouds.front());
+        clouds.front()->position = ray.origin + ray.direction * 70.f;
+        return display.capture(engine());
+    };
+    const Bitmap without = picture(false), with = picture(true);
+
+    // Along the row through its middle, out to the right edge: how much the cloud adds, pixel by pixel.
+    const Vec2 pixelsPerUnit = Vec2{GetParam()} / screen().size;
+    const glm::ivec2 middle = glm::floor(shownAt * pixelsPerUnit);
+    int added = 0, steepest = 0, whitest = 0;
+    for (int x = middle.x; x < with.width; ++x) {
+        const Pixel a = with.at(x, middle.y), b = without.at(x, middle.y);
+        const int now = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        if (x > middle.x)
+            steepest = std::max(steepest, std::abs(now - added));
+        whitest = std::max(whitest, now);
+        added = now;
+    }
+    EXPECT_GT(whitest, 90) << "the cloud is there";
+    EXPECT_LT(steepest, 24) << "its edge is soft";
+}
+
 // A taller screen sees more above and below the map, and as much of its width as 16:9 does.
 TEST_P(BattleOnDisplay, TheViewIsAtLeastAsWideAsAPhonesAndKeepsItsFieldOfView) {
     openBattle();

@@ -212,7 +212,7 @@ TEST_F(TowerTest, TheShownRefundHalvesWhenTheFirstWaveGoesOut) {
 }
 
 TEST_F(TowerTest, ThePanelShowsEachKindsOwnFigures) {
-    const std::vector<std::string> expected[Towers::COUNT] = {
+    const std::vector<std::vector<std::string>> expected = {
         {"Attack Damage", "10.0", "Radius", "Shots Per Minute", "60.0", "Kills"},
         {"Rapid Tower", "Level 1"},
         {"Cannon Tower", "Kills"},
@@ -221,13 +221,14 @@ TEST_F(TowerTest, ThePanelShowsEachKindsOwnFigures) {
         {"Power", "+10.0% Damage"},
         {"Damage Per Lava", "Lava Per Minute", "Current Lava", "Kills"},
         {"Charge Time", "30.0 seconds", "Creeps Teleported"}};
+    ASSERT_EQ(expected.size(), size_t(Towers::COUNT)) << "the texts of each kind's panel, in the order of the kinds";
     config.towers[Towers::TELEPORT_TOWER].shotTimer = {30, 26, 22};
     // 20 are left once one of each kind is built.
     config.initialGold = Towers::COUNT * config.towers[0].cost[0] + 20;
     openBattle();
     for (int kind = 0; kind < Towers::COUNT; ++kind) {
         dragTower(kind, 4 + 2 * (kind % 5), 8 + 2 * (kind / 5));
-        EXPECT_THAT(texts(), testing::IsSupersetOf(expected[kind]));
+        EXPECT_THAT(texts(), testing::IsSupersetOf(expected[size_t(kind)]));
         EXPECT_LE(towerFigures(*battle->towerManager->towers().back()).size(), MOST_TOWER_FIGURES) << kind;
         EXPECT_THAT(illegibleTexts(), IsEmpty());
         EXPECT_THAT(crowdedFigures(), IsEmpty());

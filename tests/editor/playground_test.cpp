@@ -75,6 +75,38 @@ TEST_F(PlaygroundTest, AnInvalidMapIsNeitherTestedNorSubmittedButCanBeDeleted) {
     EXPECT_TRUE(sees("Robin"));
 }
 
+TEST_F(PlaygroundTest, AMapsOptionsAndTheirQuestionsDimThePlayerBarAndShowOneDialogAtATime) {
+    offerMaps(1);
+    openList();
+    const auto dimsTheBar = [&](const std::string& dialog) {
+        return sees("Robin") && drawnAt(dialog) > drawnAt("PlayerBar");
+    };
+    tap("More");
+    EXPECT_TRUE(dimsTheBar("AdditionalOptionsPanel"));
+    tap("Submit For Review");
+    see("for review?");
+    EXPECT_TRUE(dimsTheBar("ModalMessage"));
+    EXPECT_FALSE(sees("Submit For Review")) << "the options stand under the question";
+    tap("No, Cancel");
+    EXPECT_TRUE(sees("Submit For Review"));
+    EXPECT_TRUE(dimsTheBar("AdditionalOptionsPanel"));
+    tap("Delete");
+    see("delete your map titled Isle 1?");
+    EXPECT_TRUE(dimsTheBar("DeleteModal"));
+    EXPECT_FALSE(sees("Submit For Review"));
+    server.disconnect("deletePlayerMap");
+    tap("Yes, Delete It");
+    see("Failed to to delete map");
+    EXPECT_TRUE(dimsTheBar("ModalMessage"));
+    EXPECT_FALSE(sees("delete your map titled Isle 1?")) << "the question stands under the notice";
+    tap("Ok");
+    EXPECT_TRUE(sees("delete your map titled Isle 1?"));
+    tap("No, Keep It");
+    tap("#Close");
+    EXPECT_FALSE(shows("AdditionalOptionsPanel"));
+    EXPECT_TRUE(sees("Robin"));
+}
+
 TEST_F(PlaygroundTest, SubmittingThanksThePlayerAndAFailedListLeadsHome) {
     offerMaps(2);
     openList();

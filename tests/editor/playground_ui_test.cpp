@@ -223,6 +223,20 @@ TEST_F(EditorTest, ADamagedMapIsNotOpened) {
     }
 }
 
+TEST_F(EditorTest, EachPanelDimsTheToolsWithTheMap) {
+    openCorridor();
+    for (const auto& [button, panel, closer] : {std::tuple{"Settings", "SettingsPanel", "#Close"},
+                                                {"Help", "HelpPanel", "#Close"},
+                                                {"Save", "SavePanel", "Cancel"}}) {
+        tap(button);
+        for (const char* tools : {"LeftPanel", "ToolBar"})
+            EXPECT_LT(drawnAt(tools), drawnAt(panel)) << button << " over " << tools;
+        EXPECT_FALSE(canTouch("Ground")) << button;
+        tap(closer);
+        EXPECT_TRUE(canTouch("Ground")) << button;
+    }
+}
+
 TEST_F(EditorTest, SettingsStepRepeatStopAtTheirBoundsAndAreSaved) {
     device.deviceCulture.decimalSeparator = ",";
     openCorridor();
@@ -230,7 +244,6 @@ TEST_F(EditorTest, SettingsStepRepeatStopAtTheirBoundsAndAreSaved) {
     tap("Settings");
     for (const char* box : {"UseGameUpgrades", "UseRelicUpgrades"})
         EXPECT_TRUE(fitsAFinger(object(box).find("Box"))) << box;
-    EXPECT_FALSE(object("LeftPanel").isActive() || object("ToolBar").isActive()) << "no sliver shows by the settings";
     tap("#decInitialGold");
     tap("#incMapDifficulty");
     EXPECT_EQ(timesPlayed(GameAudio::EMPTY_CLICK), 0);

@@ -41,7 +41,7 @@ TEST(DataFolder, IsMadeOrNamedInASentenceThatSaysWhyNot) {
         Desktop(folder.path / "file", {});
         ADD_FAILURE() << "a file taken for a folder";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::MatchesRegex("Qorva cannot keep its data in .*file \\(.+\\)\\."));
+        EXPECT_THAT(error.what(), testing::MatchesRegex("Qorva cannot keep its data in .*file \\(.+\\)\\. .+\\."));
     }
 }
 

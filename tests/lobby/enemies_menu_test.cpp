@@ -1,4 +1,5 @@
 #include "lobby/collection_fixture.h"
+#include "lobby/enemies/enemy_gallery.h"
 
 namespace qorva {
 namespace {
@@ -17,23 +18,27 @@ TEST_F(EnemiesMenuTest, AGlideWrapsChangesThePanelHalfwayAndCannotBeInterrupted)
     tap("#PrevEnemy");
     tap("#Back");
     EXPECT_EQ(textOf("EnemyName"), "Buzz");
-    see("Magma");
-    EXPECT_NEAR(object("EnemyCamera").position.x, 21, 0.2f);
+    see(std::string(ENEMY_GALLERY.back()->displayName));
+    // Two units between two models; the glide back from the row's start goes on from a copy beyond its end.
+    const float last = 2 * float(ENEMY_GALLERY.size() - 1);
+    EXPECT_NEAR(object("EnemyCamera").position.x, last + 1, 0.2f);
     wait(0.5f);
-    EXPECT_EQ(object("EnemyCamera").position.x, 20);
-
-    std::vector<std::string> qualities;
-    for (const auto& row : object("Qualities").children()) {
-        qualities.push_back(row->find("Value")->get<Text>()->plainText());
+    EXPECT_EQ(object("EnemyCamera").position.x, last);
+    for (const auto& row : object("Qualities").children())
         EXPECT_TRUE(fitsAFinger(row->find("Help")));
-    }
-    EXPECT_THAT(qualities, testing::ElementsAre("Yes", "No", "No", "No", "Yes"));
 
-    for (int position = 0; position < Enemies::COUNT; ++position) {
+    for (size_t position = 0; position < ENEMY_GALLERY.size(); ++position) {
         tap("#NextEnemy");
         wait(0.8f);
-        EXPECT_EQ(object("EnemyCamera").position.x, 2 * position);
+        EXPECT_EQ(object("EnemyCamera").position.x, 2 * float(position));
+        EXPECT_EQ(textOf("EnemyName"), ENEMY_GALLERY[position]->displayName);
         EXPECT_THAT(illegibleTexts(), testing::IsEmpty());
+        if (textOf("EnemyName") == "Magma") {
+            std::vector<std::string> qualities;
+            for (const auto& row : object("Qualities").children())
+                qualities.push_back(row->find("Value")->get<Text>()->plainText());
+            EXPECT_THAT(qualities, testing::ElementsAre("Yes", "No", "No", "No", "Yes"));
+        }
     }
     tap("Extra Fast");
     dismiss("50% faster than other enemies");

@@ -157,6 +157,7 @@ struct RelicPickerTest : TowersMenuTest {
 TEST_F(RelicPickerTest, ListsSpareRelicsThatSuitTheTowerAndWhatDuplicatesAreWorth) {
     openScreen("Towers");
     tap("#RelicSlot3");
+    EXPECT_TRUE(sees("Robin") && drawnAt("RelicSelector") > drawnAt("PlayerBar")) << "the bar is dimmed, not hidden";
     EXPECT_THAT(relicIdsIn("RelicSelector"), ElementsAre(4, 3));
     EXPECT_FALSE(sees("Remove"));
     pick(3);

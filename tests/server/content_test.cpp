@@ -1,3 +1,4 @@
+#include "core/records/enemy_kinds.h"
 #include "server/rules/waves.h"
 #include "server/server_test.h"
 
@@ -19,9 +20,10 @@ TEST(ShippedContent, WavesAgreeWithTheEnemyGallery) {
         const std::vector<WaveData> waves = makeWaves(formula, scenario), plain = makeWaves(allBuzz, scenario);
         for (size_t i = 0; i < waves.size(); ++i) {
             const int kind = waves[i].enemyId;
-            const bool boss = std::set<int>{HAVOC, SPOOK, BLAST, REAPER, MAGMA}.contains(kind);
+            const bool boss = enemyKind(kind).isBoss;
             seen.insert(kind);
-            EXPECT_EQ(waves[i].speed, kind == GLOOM || kind == REAPER ? 3.75f : 2.5f);
+            EXPECT_EQ(waves[i].isBoss, boss) << kind;
+            EXPECT_EQ(waves[i].speed, enemyKind(kind).extraFast ? 3.75f : 2.5f) << kind;
             EXPECT_EQ(waves[i].hp, plain[i].hp * (kind == MAGMA ? 6 : boss ? 4 : 1));
             EXPECT_TRUE(i == 0 || plain[i].hp > plain[i - 1].hp);
         }

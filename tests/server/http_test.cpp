@@ -2,10 +2,10 @@
 #include "server/over_http.h"
 #include "server/raw_connection.h"
 #include "server/server_test.h"
+#include "server/text.h"
 #include "support/self_signed.h"
 
 #include <httplib.h>
-#include <openssl/pem.h>
 
 #include <fstream>
 #include <thread>
@@ -120,6 +120,42 @@ TEST_F(ServerOverHttp, TwoLengthsAreRefused) {
     EXPECT_EQ(db.number("SELECT count(*) FROM client_log"), 1);
 }
 
+TEST_F(ServerOverHttp, AFormInPartsIsReadWholeOrRefused) {
+    player.createAccount("Ann");
+    const auto part = [](const std::string& name, const std::string& value) {
+        return fmt::format("--B\r\nContent-Disposition: form-data; name=\"{}\"; filename=\"f\"\r\n\r\n{}\r\n", name,
+                           value);
+    };
+    const std::string fields = part("messageId", "7") + part("data", "");
+    std::string tooMany;
+    for (int i = 0; i < 65; ++i)
+        tooMany += part(fmt::format("f{}", i), "x");
+    const struct {
+        std::string type, body;
+        const char* answer;
+    } cases[] = {
+        {"multipart/form-data; boundary=B", fields + part("message", "a\r\n--C\r\n") + "--B--\r\n", "HTTP/1.1 200"},
+        {"multipart/form-data; boundary=\"B\"", fields + part("message", "quoted") + "--B--", "HTTP/1.1 200"},
+        {"multipart/form-data; boundary=B", fields + part("message", "unended"), "HTTP/1.1 400"},
+        {"multipart/form-data; boundary=B", fields + "--B\r\nContent-Type: text/plain\r\n\r\nx\r\n--B--",
+         "HTTP/1.1 400"},
+        {"multipart/form-data; boundary=B", fields + "--B\r\n\r\nx\r\n--B--", "HTTP/1.1 400"},
+        {"multipart/form-data", fields + "--B--", "HTTP/1.1 400"},
+        {"multipart/form-data; boundary=B", tooMany + "--B--", "HTTP/1.1 400"},
+        {"application/x-www-form-urlencoded", "messageId=7&data=&message=" + std::string(63, '&'), "HTTP/1.1 400"},
+    };
+    for (const auto& [type, body, answer] : cases) {
+        RawConnection connection{http.url()};
+        connection.send(fmt::format("POST /prod/admin/logMessage HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer "
+                                    "{}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+                                    player.token, type, body.size(), body));
+        EXPECT_TRUE(connection.ended(5s));
+        EXPECT_THAT(connection.heard, testing::StartsWith(answer)) << body;
+    }
+    EXPECT_THAT(db.rows<std::string>("SELECT message FROM client_log ORDER BY id"),
+                testing::ElementsAre(std::tuple{"a\r\n--C\r\n"}, std::tuple{"quoted"}));
+}
+
 // Often enough that no wait for the next byte runs out.
 constexpr auto TRICKLE = 1s;
 
@@ -177,22 +213,111 @@ TEST_F(ServerOverHttp, AHeaderHasNoRoomToFillTheMemory) {
     EXPECT_THAT(next.heard, testing::StartsWith("HTTP/1.1 401"));
 }
 
-/// A certificate for 127.0.0.1 that nobody vouches for, and its key, as files in `folder`.
-std::pair<std::filesystem::path, std::filesystem::path> writeCertificate(const std::filesystem::path& folder) {
-    const SelfSigned made;
-    const std::pair files{folder / "server.pem", folder / "server.key"};
-    const auto write = [](const std::filesystem::path& file, const auto& writeTo) {
-        const std::unique_ptr<FILE, decltype(&fclose)> out{fopen(file.c_str(), "w"), fclose};
-        ASSERT_TRUE(out && writeTo(out.get()) == 1) << file;
+TEST_F(ServerOverHttp, HeadersAreBoundedApartFromTheBody) {
+    const auto linesOf = [](size_t bytes) {
+        std::string lines;
+        while (lines.size() < bytes)
+            lines += "a:b\r\n";
+        return lines;
     };
-    write(files.first, [&](FILE* out) { return PEM_write_X509(out, made.certificate.get()); });
-    write(files.second,
-          [&](FILE* out) { return PEM_write_PrivateKey(out, made.key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
-    return files;
+    const std::string start = "POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n";
+    const struct {
+        std::string lines;
+        const char* answer;
+    } cases[] = {
+        {linesOf(6 << 20), "HTTP/1.1 431"},
+        // Besides the two of `start`.
+        {linesOf(98 * 5), "HTTP/1.1 401"},
+        {linesOf(99 * 5), "HTTP/1.1 431"},
+        {"X-Padding: " + std::string(Connections::MOST_HEADER_BYTES, 'x') + "\r\n", "HTTP/1.1 431"},
+    };
+    for (const auto& [lines, answer] : cases) {
+        RawConnection connection{http.url()};
+        const auto sent = std::chrono::steady_clock::now();
+        connection.send(start);
+        // In pieces, as the server may refuse before the last of them.
+        for (size_t at = 0; at < lines.size() && connection.send(std::string_view{lines}.substr(at, 64 << 10));)
+            at += 64 << 10;
+        connection.send("\r\n");
+        EXPECT_TRUE(connection.ended(5s)) << lines.size();
+        EXPECT_THAT(connection.heard, testing::StartsWith(answer)) << lines.size();
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s) << lines.size();
+    }
+}
+
+TEST_F(ServerOverHttp, ASilentConnectionIsClosed) {
+    const auto [certificate, key] = SelfSigned{}.writeTo(folder.path);
+    const ConnectionLimits limits{.silence = 500ms};
+    const HttpServer plain{options, {}, limits}, secure{options, {"127.0.0.1", 0, certificate, key}, limits};
+    for (const auto& [url, said] : {std::pair{plain.url(), ""},
+                                    {plain.url(), "POST /prod/user/v1/details HTTP/1.1\r\n"},
+                                    {secure.url(), ""},
+                                    {secure.url(), "\x16\x03\x01"}}) {
+        RawConnection silent{url};
+        silent.send(said);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(silent.ended(3s)) << url << said;
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 400ms) << url << said;
+    }
+    // One that keeps sending is left to the request's time.
+    SlowSender trickling{plain.url()};
+    for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < 1500ms;) {
+        ASSERT_TRUE(trickling.trickle());
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
+TEST_F(ServerOverHttp, OneAddressHoldsNoMoreThanItsShare) {
+    const HttpServer shared{options, {}, {.perAddress = 3}};
+    EXPECT_EQ(shared.mostFromOneAddress(), 3);
+    const auto answered = [&](const char* from) {
+        RawConnection asking{shared.url(), from};
+        asking.send("POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
+        return asking.ended(2s) && asking.heard.starts_with("HTTP/1.1 401");
+    };
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<RawConnection>(shared.url()));
+        // Each is counted before the next is made.
+        EXPECT_FALSE(held.back()->ended(100ms));
+    }
+    RawConnection beyond{shared.url()};
+    EXPECT_TRUE(beyond.ended(2s));
+    EXPECT_EQ(beyond.heard, "");
+    EXPECT_FALSE(answered("127.0.0.1"));
+    EXPECT_TRUE(answered("127.0.0.2"));
+
+    held.pop_back();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(answered("127.0.0.1"));
+}
+
+TEST_F(ServerOverHttp, WhatGoesWrongOnAConnectionEndsItAlone) {
+    const HttpServer fragile{[](const Request& request) -> Response {
+                                 if (request.path == "/out/of/memory")
+                                     throw std::bad_alloc{};
+                                 if (request.path == "/odd")
+                                     throw 7;
+                                 return {200, "{}"};
+                             },
+                             {}};
+    const auto ask = [&](const std::string& path) {
+        RawConnection asking{fragile.url()};
+        asking.send(fmt::format("POST /prod{} HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n", path));
+        EXPECT_TRUE(asking.ended(5s)) << path;
+        return asking.heard;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ask("/out/of/memory"), "");
+    EXPECT_EQ(ask("/odd"), "");
+    EXPECT_THAT(ask("/fine"), testing::StartsWith("HTTP/1.1 200"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(split(log, '\n'), testing::ElementsAre(HasSubstr("127.0.0.1 ended: std::bad_alloc"),
+                                                       HasSubstr("127.0.0.1 ended: an exception"), ""));
 }
 
 TEST_F(ServerOverHttp, OverTlsTooTheHandshakeCountsAsPartOfTheRequest) {
-    const auto [certificate, key] = writeCertificate(folder.path);
+    const auto [certificate, key] = SelfSigned{}.writeTo(folder.path);
     const HttpServer secure{options, {"127.0.0.1", 0, certificate, key}, {.arrival = 1s}};
     RawConnection trickling{secure.url()};
     // The start of a handshake record of 16 KB, whose body then comes a byte at a time.

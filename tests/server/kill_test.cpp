@@ -2,6 +2,7 @@
 #include "server/server_test.h"
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace qorva::server {
@@ -22,8 +23,9 @@ public:
             _exit(1);
         }
         close(ends[1]);
-        for (char letter = 0; read(ends[0], &letter, 1) == 1 && letter != '\n';)
-            firstLine += letter;
+        for (std::string* line : {&firstLine, &secondLine})
+            for (char letter = 0; read(ends[0], &letter, 1) == 1 && letter != '\n';)
+                *line += letter;
         close(ends[0]);
     }
     ServerProcess(const ServerProcess&) = delete;
@@ -35,7 +37,7 @@ public:
 
     void kill() const { ::kill(id, SIGKILL); }
 
-    std::string firstLine;
+    std::string firstLine, secondLine;
 
 private:
     pid_t id = 0;
@@ -71,6 +73,12 @@ TEST(ServerProgram, KilledWhileWritingLosesNothingItAnsweredAndLeavesNothingHalf
     for (int round = 0; round <= ROUNDS; ++round) {
         const ServerProcess server{folder.path};
         ASSERT_THAT(server.firstLine, testing::StartsWith("listening on http://127.0.0.1:"));
+        // It raises its limit of open files to the hard one, and keeps a few of them for itself.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        EXPECT_EQ(server.secondLine,
+                  fmt::format("holding up to {} connections at once, {} from any one address", files.rlim_max - 64,
+                              std::min<rlim_t>(128, (files.rlim_max - 64) / 8)));
         player.url = server.firstLine.substr(server.firstLine.rfind(' ') + 1);
         if (round == 0) {
             player.createAccount("Ann");

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -16,15 +17,23 @@ namespace qorva::server {
 /// A client on loopback that sends the server whatever bytes it is given, as slowly as it likes.
 class RawConnection {
 public:
-    /// `url` ends in the server's port and, perhaps, a path.
-    explicit RawConnection(const std::string& url) : sock(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// `url` ends in the server's port and, perhaps, a path. `from` is a loopback address to connect from.
+    explicit RawConnection(const std::string& url, const char* from = "127.0.0.1")
+        : sock(socket(AF_INET, SOCK_STREAM, 0)) {
         const std::string afterHost = url.substr(url.rfind(':') + 1);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
+        sockaddr_in address{}, source{};
+        address.sin_family = source.sin_family = AF_INET;
         address.sin_port = htons(uint16_t(std::stoi(afterHost)));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (sock < 0 || connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        // A send that the server no longer reads gives up rather than hang.
+        const timeval patience{5, 0};
+        setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (sock < 0 || inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+            bind(sock, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+            connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close(sock);
             throw std::runtime_error("Could not connect to the server");
+        }
     }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -41,7 +50,8 @@ public:
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
             pollfd watched{sock, POLLIN, 0};
-            if (left.count() <= 0 || poll(&watched, 1, int(left.count())) <= 0)
+            // With no patience left it still looks once.
+            if (poll(&watched, 1, int(std::max<int64_t>(left.count(), 0))) <= 0)
                 return false;
             char piece[4096];
             const ssize_t received = recv(sock, piece, sizeof piece, 0);
@@ -61,15 +71,18 @@ private:
 /// A request that never ends, sent a byte at a time, each of which restarts the server's wait for the next.
 class SlowSender {
 public:
-    explicit SlowSender(const std::string& url) : connection(url) {}
+    explicit SlowSender(const std::string& url, const char* from = "127.0.0.1") : connection(url, from) {}
 
     /// False once the server has closed the connection.
     bool trickle() {
         static constexpr std::string_view NEVER_ENDING = "POST /prod/user/v1/details HTTP/1.1\r\nX-Padding: ";
         const std::string_view next = sent < NEVER_ENDING.size() ? NEVER_ENDING.substr(sent, 1) : "x";
         ++sent;
-        return connection.send(next) && !connection.ended(std::chrono::milliseconds{1});
+        return connection.send(next) && !connection.ended(std::chrono::milliseconds{0});
     }
+
+    /// False once the server has closed the connection, for one that sends nothing.
+    bool open() { return !connection.ended(std::chrono::milliseconds{0}); }
 
 private:
     RawConnection connection;

@@ -10,9 +10,9 @@
 int main(int argc, char** argv) {
     using namespace qorva;
     const std::string_view only = argc > 1 ? argv[1] : "";
-    fmt::print(
-        "| bank | sound | loudest dB | on a phone dB | under 200 Hz | sharpest fall dB |\n|---|---|---|---|---|---|\n");
-    std::vector<float> loudest, onSpeaker;
+    fmt::print("| bank | sound | loudest dB | on a phone LUFS | on a small speaker LUFS | under 200 Hz | sharpest fall "
+               "dB |\n|---|---|---|---|---|---|---|\n");
+    std::vector<float> loudest, onSpeaker, onSmallSpeaker;
     for (const auto& [bank, sounds] : {std::pair{"battle", battleSounds()}, std::pair{"lobby", lobbySounds()}}) {
         if (!only.empty() && only != bank)
             continue;
@@ -22,13 +22,16 @@ int main(int argc, char** argv) {
             const SoundLevels levels = measure(sound.clip.render(), sound.volume);
             loudest.push_back(levels.loudest);
             onSpeaker.push_back(levels.onSpeaker);
-            fmt::print("| {} | {} | {:.1f} | {:.1f} | {:.0f}% | {:.1f} |\n", bank, sound.clip.name, levels.loudest,
-                       levels.onSpeaker, levels.lowShare * 100, levels.sharpestFall);
+            onSmallSpeaker.push_back(levels.onSmallSpeaker);
+            fmt::print("| {} | {} | {:.1f} | {:.1f} | {:.1f} | {:.0f}% | {:.1f} |\n", bank, sound.clip.name,
+                       levels.loudest, levels.onSpeaker, levels.onSmallSpeaker, levels.lowShare * 100,
+                       levels.sharpestFall);
         }
     }
     const auto median = [](std::vector<float> values) {
         std::ranges::nth_element(values, values.begin() + values.size() / 2);
         return values[values.size() / 2];
     };
-    fmt::print("| | median | {:.1f} | {:.1f} | | |\n", median(loudest), median(onSpeaker));
+    fmt::print("| | median | {:.1f} | {:.1f} | {:.1f} | | |\n", median(loudest), median(onSpeaker),
+               median(onSmallSpeaker));
 }

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include "engine/engine.h"
+
 namespace qorva {
 
 TemporaryFolder::TemporaryFolder() {
@@ -52,7 +54,7 @@ const ScriptedServer::Request& ScriptedServer::last(const std::string& endpoint)
 
 PendingResponse ScriptedServer::post(HttpRequest request) {
     std::string endpoint = request.url.substr(request.url.rfind('/') + 1);
-    requests.push_back({std::move(request), std::move(endpoint)});
+    requests.push_back({std::move(request), std::move(endpoint), engine().time.real});
     auto slot = std::make_shared<std::optional<HttpResponse>>();
     waiting.push_back({&requests.back(), slot});
     return slot;
@@ -62,7 +64,7 @@ void ScriptedServer::poll() {
     std::erase_if(waiting, [&](const Waiting& item) {
         const auto own = responders.find(item.request->endpoint);
         const Responder& responder = own == responders.end() ? otherwise : own->second;
-        if (!responder)
+        if (!responder || engine().time.real - item.request->sentAt < lateness)
             return false;
         HttpResponse response = responder(*item.request);
         if (const PendingResponse slot = item.slot.lock())

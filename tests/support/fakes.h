@@ -75,6 +75,8 @@ class ScriptedServer : public HttpTransport {
 public:
     struct Request : HttpRequest {
         std::string endpoint;
+        /// In the engine's real time.
+        double sentAt = 0;
         /// Throws when there is no such field.
         const std::string& operator[](const std::string& name) const;
     };
@@ -96,6 +98,8 @@ public:
     void hold(const std::string& endpoint) { respond(endpoint, Responder{}); }
     /// Answers the endpoints that have been given nothing else.
     Responder otherwise;
+    /// Seconds of the engine's real time before any answer comes.
+    double lateness = 0;
 
     std::deque<Request> requests;
     int count(const std::string& endpoint) const;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace qorva {
 
@@ -21,6 +25,20 @@ struct SelfSigned {
         X509_set_issuer_name(certificate.get(), name);
         X509_set_pubkey(certificate.get(), key.get());
         X509_sign(certificate.get(), key.get(), EVP_sha256());
+    }
+
+    /// The certificate and the key as PEM files in `folder`.
+    std::pair<std::filesystem::path, std::filesystem::path> writeTo(const std::filesystem::path& folder) const {
+        const std::pair files{folder / "server.pem", folder / "server.key"};
+        const auto write = [](const std::filesystem::path& file, const auto& writeTo) {
+            const std::unique_ptr<FILE, decltype(&fclose)> out{fopen(file.c_str(), "w"), fclose};
+            if (!out || writeTo(out.get()) != 1)
+                throw std::runtime_error("Could not write " + file.string());
+        };
+        write(files.first, [&](FILE* out) { return PEM_write_X509(out, certificate.get()); });
+        write(files.second,
+              [&](FILE* out) { return PEM_write_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+        return files;
     }
 };
 

@@ -27,7 +27,7 @@ Config tutorialConfig() {
 }
 
 struct GameTutorialTest : testing::Test, BattleFixture {
-    GameTutorialTest() {
+    explicit GameTutorialTest(const Screen& shape = {}) : BattleFixture(shape) {
         config = tutorialConfig();
         dataStore().tournamentData = Tournament{.id = TUTORIAL_TOURNAMENT_ID};
         server.answer("updateTutorialStatus", TutorialStatusResponse{{}, {1}});
@@ -237,6 +237,32 @@ TEST_F(GameTutorialTest, TalksThePlayerBackToTheLobbyAfterEachEnding) {
         EXPECT_TRUE(illegibleTexts().empty());
     }
 }
+
+struct GameTutorialShapeTest : GameTutorialTest, testing::WithParamInterface<Vec2> {
+    GameTutorialShapeTest() : GameTutorialTest(Screen{.size = GetParam()}) {}
+};
+
+TEST_P(GameTutorialShapeTest, AfterTheBattleTheGuideTalksBesideTheResultNotOverIt) {
+    openTutorial();
+    battle->mainManager->inTutorial = TutorialPhase::FREE_PLAY;
+    tutorial->reset();
+    battle->gameOverScreen->show(false, true);
+    see("Oh no!  You gave up.");
+    wait(2);
+    Text& title = *object("GameOverTitle").findComponent<Text>();
+    const Rect box = title.widget().screenRect();
+    const Vec2 letters = glm::min(title.layout().size, box.size());
+    const Vec2 corner = box.min + (box.size() - letters) * title.style().align;
+    for (const Rect& kept : {object("Result").asWidget()->screenRect(), Rect{corner, corner + letters},
+                             object("BackToLobbyButton").asWidget()->screenRect()})
+        EXPECT_FALSE(presenter().chatBubble->screenRect().overlaps(kept)) << kept.min.x << "," << kept.min.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameTutorialShapeTest,
+                         testing::Values(Vec2{1920, 1080}, Vec2{2520, 1080}, Vec2{1920, 1200}, Vec2{1920, 1440}),
+                         [](const testing::TestParamInfo<Vec2>& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 TEST_F(GameTutorialTest, GuidesTheTutorialTournamentsBattleUntilTheMainTutorialIsDone) {
     const struct {

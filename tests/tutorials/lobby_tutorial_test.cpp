@@ -309,14 +309,18 @@ TEST_P(LobbyTutorialShapeTest, EveryReturnFromTheTutorialBattleTalksItThroughWit
         for (const Widget* guide : {tutorial->presenter->chatBubble, tutorial->presenter->character})
             EXPECT_FALSE(guide->screenRect().overlaps(kept)) << guide->name << " over " << kept.center().x;
     std::vector<std::string> lines = hearOut(1);
-    // The arrow comes up to the back button from below and to its left, wherever the screen puts the button.
+    // The arrow comes up to the back button from below, wherever the screen puts the button, and keeps off the
+    // standings' prizes mark all the way.
     wait(0.6f);
     const Rect back = lobby->tournamentDetails->tournDetailsBackButton().widget().screenRect();
+    const Rect prizes = object("PrizeToolTip").find("Icon")->asWidget()->screenRect();
     bool reaches = false;
     for (int frame = 0; frame < 100; ++frame, step()) {
         reaches = reaches || back.inset(-40).contains(arrowTip());
-        EXPECT_LT(arrowTip().x, back.center().x);
-        EXPECT_LT(arrowTip().y, back.center().y);
+        EXPECT_NEAR(arrowTip().x, back.center().x, back.size().x / 4);
+        EXPECT_LT(arrowTip().y, back.min.y);
+        EXPECT_FALSE(tutorial->presenter->arrow->screenRect().overlaps(prizes))
+            << prizes.min.x << "," << prizes.min.y << " " << prizes.max.x << "," << prizes.max.y;
     }
     EXPECT_TRUE(reaches);
     lines = hearOut(2);

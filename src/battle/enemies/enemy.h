@@ -2,8 +2,8 @@
 
 #include "battle/battle_scene.h"
 #include "battle/effects.h"
-#include "battle/enemies/enemy_kinds.h"
 #include "battle/map/path_field.h"
+#include "core/records/enemy_kinds.h"
 
 namespace qorva {
 

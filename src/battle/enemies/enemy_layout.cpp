@@ -8,6 +8,8 @@ namespace {
 /// An enemy's object travels one unit above the ground that its model stands on.
 constexpr float GROUND = -1;
 constexpr float HALF_HEIGHT = 0.45f, HOP = 0.13f, MODEL_SCALE = 1.12f;
+static_assert(ENEMY_MODELS == ENEMY_KINDS.size(), "Each kind of enemy needs its model in enemyModel's list");
+
 constexpr Color HEALTHY = Color::hex(0x6CF03C), HURT = Color::hex(0xFFD21F), DYING = Color::hex(0xFF4A3C);
 
 } // namespace

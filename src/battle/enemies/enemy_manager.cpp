@@ -36,7 +36,7 @@ Object& buildShard(Object& parent) {
 EnemyManager& EnemyManager::build(Object& world, BattleScene& battle) {
     std::vector<Template>& templates = battle.poolManager->templates;
     for (int kind = 0; kind < std::ssize(ENEMY_KINDS); ++kind)
-        templates.push_back({ENEMY_KINDS[size_t(kind)].name, [&battle, kind](Object& parent) -> Object& {
+        templates.push_back({std::string(ENEMY_KINDS[size_t(kind)].name), [&battle, kind](Object& parent) -> Object& {
                                  return Enemy::build(parent, battle, kind).object();
                              }});
     templates.push_back(
@@ -66,7 +66,7 @@ void EnemyManager::spawnEnemies() {
     enemiesToSpawn.pop_front();
 
     const EnemyKind& kind = ENEMY_KINDS[size_t(battle.config.waves[size_t(due.wave)].enemyId)];
-    Enemy& enemy = *battle.poolManager->getObject(kind.name)->get<Enemy>();
+    Enemy& enemy = *battle.poolManager->getObject(std::string(kind.name))->get<Enemy>();
     enemy.spawn(due.wave, due.bonusPoints, nextEntrance(enemy));
     enemies_.push_back(&enemy);
     HistoryManager::addAction(Actions::SPAWN_ENEMY, due.wave);

@@ -27,7 +27,7 @@ void CurrentNextWave::advanceNextWave(int wave) {
 void CurrentNextWave::setCurrentWaveDetails(int waveNum) {
     const WaveData& wave = battle.config.waves[size_t(waveNum)];
     currentWaveText->setText(fmt::format("Wave {} / {}", waveNum + 1, battle.config.waves.size()));
-    enemyNameText->setText(ENEMY_KINDS[size_t(wave.enemyId)].displayName);
+    enemyNameText->setText(std::string(ENEMY_KINDS[size_t(wave.enemyId)].displayName));
     enemyGoldText->setText(std::to_string(wave.gold));
     enemyHpText->setText(culture().number(Enemy::hitPointsOf(wave)) + " HP");
 }

@@ -51,9 +51,16 @@ Object& BackgroundManager::addBackground() {
     return background;
 }
 
+// Each puff turns its face to the camera, so that a cloud shows no side edge-on, however near it passes.
 Object& BackgroundManager::addCloud(int variant) {
-    Object& cloud = addModel(object(), "Cloud", cloudModel(variant));
+    constexpr float PUFF_FLATNESS = 0.72f, PUFF_SPREAD = 1.4f;
+    Object& cloud = object().addChild("Cloud");
     cloud.scale = Vec3{CLOUD_SIZE};
+    for (const CloudPuff& puff : cloudPuffs(variant)) {
+        Object& shown = addModel(cloud, "Puff", cloudPuffModel(), puff.at);
+        shown.scale = Vec3{1, PUFF_FLATNESS, 1} * (puff.size * PUFF_SPREAD);
+        shown.facesCamera = true;
+    }
     return cloud;
 }
 

@@ -76,7 +76,9 @@ Desktop::Desktop(std::filesystem::path data, std::function<Bitmap()> screenCaptu
     std::filesystem::create_directories(folder, error);
     if (error)
         throw std::runtime_error(
-            fmt::format("Qorva cannot keep its data in {} ({}).", folder.string(), error.message()));
+            fmt::format("Qorva cannot keep its data in {} ({}). Let this user write there, or choose another folder "
+                        "with --data-dir.",
+                        folder.string(), error.message()));
 }
 
 std::string Desktop::deviceId() const {

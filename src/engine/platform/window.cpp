@@ -131,7 +131,7 @@ void Window::placeInputMethod(const Engine& engine) {
     SDL_SetTextInputRect(&rect);
 }
 
-void Window::handle(const SDL_Event& event, Engine& engine) const {
+void Window::handle(const SDL_Event& event, Engine& engine) {
     const auto mouseAt = [&](int x, int y) {
         glm::ivec2 points{1};
         SDL_GetWindowSize(window, &points.x, &points.y);
@@ -146,8 +146,25 @@ void Window::handle(const SDL_Event& event, Engine& engine) const {
         engine.quit();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
             engine.notifyFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimizedOrHidden = true;
+            break;
+        // A window restored to its full size says so in place of restored, and one uncovered asks to be drawn.
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            minimizedOrHidden = false;
+            break;
+        default:
+            break;
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -205,13 +222,27 @@ void Window::run(Engine& engine) {
         const Clock::time_point now = Clock::now();
         engine.step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         placeInputMethod(engine);
-        draw(engine);
-        SDL_GL_SwapWindow(window);
+        // Drawing is nearly all that a frame costs, and nobody would see it.
+        if (!minimizedOrHidden) {
+            draw(engine);
+            SDL_GL_SwapWindow(window);
+            ++shownFrames;
+        }
 
         // A faster display must not speed up the rules that count frames; a late frame is not made up for.
         due = std::max(due + FRAME, Clock::now() - FRAME);
-        std::this_thread::sleep_until(due);
+        if (minimizedOrHidden)
+            sleepOnEventsUntil(due, engine);
+        else
+            std::this_thread::sleep_until(due);
     }
+}
+
+void Window::sleepOnEventsUntil(std::chrono::steady_clock::time_point due, Engine& engine) {
+    using namespace std::chrono;
+    for (milliseconds left; (left = ceil<milliseconds>(due - steady_clock::now())) > 0ms;)
+        if (SDL_Event event; SDL_WaitEventTimeout(&event, int(left.count())))
+            handle(event, engine);
 }
 
 } // namespace qorva

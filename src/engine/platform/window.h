@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -30,8 +31,11 @@ public:
     int draw(Engine& engine) { return renderer->draw(engine, pixelSize()); }
     Bitmap capture(Engine& engine);
 
-    /// Plays at 60 frames a second until the game quits or the window is closed.
+    /// Plays at 60 frames a second until the game quits or the window is closed. While the window is minimized or
+    /// hidden the game plays on, but nothing is drawn and the loop sleeps on the window's events between frames.
     void run(Engine& engine);
+    /// The frames that `run` has put on the screen.
+    int framesShown() const { return shownFrames; }
 
     /// Where the field that has the keyboard stands, in the window's points; none while no field has it.
     std::optional<Rect> fieldArea(const Engine& engine) const;
@@ -39,7 +43,9 @@ public:
 private:
     void open(Mode mode, glm::ivec2 size);
     void close();
-    void handle(const SDL_Event& event, Engine& engine) const;
+    void handle(const SDL_Event& event, Engine& engine);
+    /// Handles the events that come before `due`.
+    void sleepOnEventsUntil(std::chrono::steady_clock::time_point due, Engine& engine);
     Vec2 toScreen(Vec2 windowFraction, const Engine& engine) const;
     Vec2 toPoints(Vec2 screenPoint, const Engine& engine) const;
     void placeInputMethod(const Engine& engine);
@@ -49,6 +55,8 @@ private:
     glm::ivec2 display{0};
     std::unique_ptr<Renderer> renderer;
     std::optional<Rect> placedField;
+    bool minimizedOrHidden = false;
+    int shownFrames = 0;
 };
 
 } // namespace qorva

@@ -12,12 +12,12 @@ void EnemiesMenu::show() {
 }
 
 void EnemiesMenu::setEnemyQualities() {
-    const GalleryEnemy& enemy = ENEMY_GALLERY.at(size_t(currentEnemy));
-    enemyName->setText(enemy.name);
-    description->setText(enemy.description);
+    const EnemyKind& enemy = *ENEMY_GALLERY.at(size_t(currentEnemy));
+    enemyName->setText(std::string(enemy.displayName));
+    description->setText(std::string(enemy.description));
     for (size_t bit = 0; bit < qualityValues.size(); ++bit)
-        qualityValues[bit]->setText(enemy.qualities >> bit & 1 ? "<color=#41FF2F>Yes</color>"
-                                                               : "<color=#FFF990>No</color>");
+        qualityValues[bit]->setText(qualitiesOf(enemy) >> bit & 1 ? "<color=#41FF2F>Yes</color>"
+                                                                  : "<color=#FFF990>No</color>");
 }
 
 void EnemiesMenu::showTooltip(const EnemyQuality& quality) {

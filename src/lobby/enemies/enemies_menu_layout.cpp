@@ -27,11 +27,11 @@ MeshRef pedestalModel() {
         .build();
 }
 
-Object& standOnPedestal(Object& stage, const GalleryEnemy& enemy, float x, const MeshRef& pedestal) {
+Object& standOnPedestal(Object& stage, const EnemyKind& enemy, float x, const MeshRef& pedestal) {
     Object& stand = addModel(stage, "Pedestal", pedestal, FOOTING + Vec3{x, 0, 0});
     addModel(stand, "Shadow", blobShadow(), {0, 0.01f, 0}).scale = Vec3{0.6f};
-    Object& model = addModel(stand, enemy.name, enemyModel(enemy.kind));
-    model.scale = Vec3{enemy.qualities & BOSS_ENEMY ? 0.79f : 1.1f};
+    Object& model = addModel(stand, std::string(enemy.displayName), enemyModel(enemy.id));
+    model.scale = Vec3{enemy.isBoss ? 0.79f : 1.1f};
     model.rotation = euler(0, EnemyRotateController::STARTING_HEADING, 0);
     return model;
 }
@@ -62,7 +62,7 @@ void EnemiesMenu::layOutViewer(Widget& panel, Object& backstage) {
     const MeshRef pedestal = pedestalModel();
     for (int position = -1; position <= totalEnemies; ++position) {
         Object& model =
-            standOnPedestal(stage, ENEMY_GALLERY.at(size_t(wrapped(position))), SPACING * float(position), pedestal);
+            standOnPedestal(stage, *ENEMY_GALLERY.at(size_t(wrapped(position))), SPACING * float(position), pedestal);
         if (position == wrapped(position))
             rotateController->enemies.push_back(&model);
     }

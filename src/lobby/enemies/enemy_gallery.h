@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/tables.h"
+#include "core/records/enemy_kinds.h"
 
 #include <array>
 
@@ -25,38 +25,19 @@ inline constexpr std::array<EnemyQuality, 5> ENEMY_QUALITIES{{
      "Boss enemies are much tougher to kill as they have 4 to 6 times more hitpoints than normal enemies."},
 }};
 
-struct GalleryEnemy {
-    int kind;
-    const char* name;
-    unsigned qualities;
-    const char* description;
-};
+/// The kinds in the order of the gallery's row.
+inline constexpr std::array<const EnemyKind*, Enemies::COUNT> ENEMY_GALLERY = [] {
+    std::array<const EnemyKind*, Enemies::COUNT> row{};
+    for (const EnemyKind& kind : ENEMY_KINDS)
+        if (kind.galleryPlace >= 0)
+            row[size_t(kind.galleryPlace)] = &kind;
+    return row;
+}();
 
-inline constexpr std::array<GalleryEnemy, Enemies::COUNT> ENEMY_GALLERY{{
-    {Enemies::BUZZ, "Buzz", 0,
-     "Buzz is a basic enemy.<br><br>They have no special abilities so they shouldn't cause too much trouble."},
-    {Enemies::SHELLY, "Shelly", SLOW_RESIST, "Shelly has a tough outer shell so they can't be slowed by Frost towers."},
-    {Enemies::SLITHER, "Slither", 0,
-     "Slithers like to bunch close together.<br><br>Cannon towers are their weakness as Cannon towers do splash "
-     "damage."},
-    {Enemies::GLOOM, "Gloom", EXTRA_FAST, "Gloom is a very fast enemy.<br><br>Use Frost towers to slow them down."},
-    {Enemies::NITRO, "Nitro", SPEED_INCREASES,
-     "Nitro gets faster and faster the longer it's alive!<br><br>Kill them early before they become a problem."},
-    {Enemies::BOO, "Boo", REVERSED_PATH,
-     "Boo is lost and goes backwards through your maze.<br><br>They will spawn from the exit and make their way to the "
-     "start.  Stop them before they get there."},
-    {Enemies::HAVOC, "Havok", BOSS_ENEMY,
-     "Havok is a boss enemy.<br><br>They are much harder to kill as boss enemies have 4 times the hitpoints."},
-    {Enemies::BLAST, "Blast", SLOW_RESIST | BOSS_ENEMY,
-     "Blast is a boss enemy.<br><br>Frost towers cannot slow this guy as he's quite tough."},
-    {Enemies::REAPER, "Reaper", EXTRA_FAST | BOSS_ENEMY,
-     "Reaper is a boss enemy.<br><br>Just like their buddy Gloom, they are quite fast.<br><br>Frost towers will help "
-     "slow them down."},
-    {Enemies::SPOOK, "Spook", REVERSED_PATH | BOSS_ENEMY,
-     "Spook is a boss enemy.<br><br>This ghost is also lost.  He'll spawn at the exit and make his way to the start."},
-    {Enemies::MAGMA, "Magma", SLOW_RESIST | BOSS_ENEMY,
-     "Magma is a boss enemy.<br><br>Unlike other bosses, this one has 6 times more hitpoints than your average enemy "
-     "and cannot be slowed.<br><br>Good luck!"},
-}};
+/// Its bits of `ENEMY_QUALITIES`.
+constexpr unsigned qualitiesOf(const EnemyKind& kind) {
+    return SLOW_RESIST * kind.immuneToFrost | EXTRA_FAST * kind.extraFast | SPEED_INCREASES * kind.speedsUpOverTime |
+           REVERSED_PATH * kind.goReverse | BOSS_ENEMY * kind.isBoss;
+}
 
 } // namespace qorva

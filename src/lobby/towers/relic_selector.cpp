@@ -21,7 +21,6 @@ void RelicSelector::show(int tower, int pos) {
     // A request from a picker that was closed before its answer is not this one's to wait for.
     loadingIcon->setActive(false);
     setActive(true);
-    mainLobby->hideUserInfo();
     highlight(nullptr);
     listCandidates();
     showCurrentRelic();
@@ -86,7 +85,6 @@ void RelicSelector::onCloseButtonPressed() {
 void RelicSelector::hide() {
     highlight(nullptr);
     grid->clear();
-    mainLobby->showUserInfo();
     setActive(false);
 }
 

@@ -1,11 +1,17 @@
+#include "core/records/enemy_kinds.h"
 #include "core/records/tower_progress.h"
 #include "server/content/readers.h"
 
 namespace qorva::server {
 namespace {
 
-const std::vector<std::string> ENEMY_NAMES{"buzz",  "gloom", "shelly", "boo",    "slither", "havok",
-                                           "spook", "blast", "nitro",  "reaper", "magma"};
+/// By `Enemies` number.
+const std::vector<std::string> ENEMY_NAMES = [] {
+    std::vector<std::string> names;
+    for (int kind = 0; kind < Enemies::COUNT; ++kind)
+        names.emplace_back(enemyKind(kind).content);
+    return names;
+}();
 const std::vector<std::string> ABILITY_NAMES{"time", "points", "gold", "lives", "nukes", "freeze"};
 
 template <class Number> std::vector<Number> byLevel(const Section& tower, const std::string& key, Number min = 0) {
