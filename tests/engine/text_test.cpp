@@ -143,6 +143,17 @@ TEST(TextLayout, AnEmojiShowsInColourUnlessItIsAskedForAsText) {
         EXPECT_FALSE(coloured(letter)) << letter;
 }
 
+TEST(TextLayout, OutlinedLettersStandApartButJoinedOnesStayJoined) {
+    const auto spread = [](const std::string& word) {
+        const TextLayout plain = layOutText(word, {.size = 40}, Vec2{UNLIMITED_ROOM});
+        const TextLayout outlined = layOutText(word, {.size = 40, .outline = 0.1f}, Vec2{UNLIMITED_ROOM});
+        return outlined.glyphs.back().pen.x - plain.glyphs.back().pen.x;
+    };
+    EXPECT_GT(spread("Ann"), 1);
+    for (const std::string word : {"مريم", "अर्जुन"})
+        EXPECT_NEAR(spread(word), 0, 0.01f) << word;
+}
+
 TEST(TextLayout, RightToLeftWordsReadInTheirOwnOrderWithinALine) {
     std::u32string seen;
     for (const TextLayout::Glyph& glyph : layOutText("ab אבג cd", {.size = 40}, Vec2{UNLIMITED_ROOM}).glyphs)

@@ -327,6 +327,21 @@ GlyphImage renderGlyph(FaceId face, uint32_t index, Weight weight, float pixelSi
     return image;
 }
 
+bool joinsLetters(char32_t code) {
+    switch (scriptOf(code)) {
+    case HB_SCRIPT_ARABIC:
+    case HB_SCRIPT_SYRIAC:
+    case HB_SCRIPT_NKO:
+    case HB_SCRIPT_MONGOLIAN:
+    case HB_SCRIPT_DEVANAGARI:
+    case HB_SCRIPT_BENGALI:
+    case HB_SCRIPT_GURMUKHI:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isColourFace(FaceId face) { return face < fonts().faces.size() && fonts().faces[face].coloured; }
 
 std::filesystem::path faceFile(FaceId face) { return fonts().files.at(face); }

@@ -40,6 +40,9 @@ std::vector<ShapedGlyph> shapeText(std::u32string_view letters, Weight weight, b
 /// or their white silhouette when outlined.
 GlyphImage renderGlyph(FaceId face, uint32_t index, Weight weight, float pixelSize, float outline);
 
+/// Whether the letter's script draws a word's letters as one stroke, as Arabic and Devanagari do.
+bool joinsLetters(char32_t code);
+
 /// Whether the face's glyphs are coloured pictures, drawn untinted.
 bool isColourFace(FaceId face);
 

@@ -99,7 +99,7 @@ public:
                 }
                 if (unit.code == ' ')
                     pen.x += unit.advance * size;
-                pen.x += style.outline * OUTLINE_SPACING * size;
+                pen.x += spacingOf(i) * size;
             }
         }
         return layout;
@@ -174,8 +174,9 @@ private:
 
     float sizeOf(size_t i) const { return letters[units[i].letter].size.value_or(style.size) * shrink; }
 
-    // Outlined letters stand a little apart, or their outlines would swallow the gaps.
-    float advanceOf(size_t i) const { return (units[i].advance + style.outline * OUTLINE_SPACING) * sizeOf(i); }
+    // Outlined letters stand a little apart, or their outlines would swallow the gaps; joined letters stay joined.
+    float spacingOf(size_t i) const { return joinsLetters(units[i].code) ? 0 : style.outline * OUTLINE_SPACING; }
+    float advanceOf(size_t i) const { return (units[i].advance + spacingOf(i)) * sizeOf(i); }
 
     Line measure(size_t begin, size_t end) const {
         Line line{begin, end, 0, begin == end ? style.size * shrink : 0};
