@@ -31,13 +31,30 @@ bool isZeroWidth(char32_t letter) {
            within(letter, 0x206A, 0x206F) || letter == 0xFEFF;
 }
 
-// Blanks, and the fillers and selectors that show nothing by themselves.
-bool showsNothing(char32_t letter) {
-    return letter == ' ' || letter == 0xA0 || letter == 0xAD || letter == 0x34F || letter == 0x115F ||
-           letter == 0x1160 || letter == 0x1680 || letter == 0x180E || within(letter, 0x17B4, 0x17B5) ||
+// Blanks, and the fillers that take room as blanks do.
+bool isBlank(char32_t letter) {
+    return letter == ' ' || letter == 0xA0 || letter == 0x115F || letter == 0x1160 || letter == 0x1680 ||
            within(letter, 0x2000, 0x200A) || letter == 0x202F || letter == 0x205F || letter == 0x2800 ||
-           letter == 0x3000 || letter == 0x3164 || within(letter, 0xFE00, 0xFE0F) || letter == 0xFFA0 ||
-           within(letter, 0x1D173, 0x1D17A) || within(letter, 0xE0000, 0xE0FFF);
+           letter == 0x3000 || letter == 0x3164 || letter == 0xFFA0;
+}
+
+// Blanks, and the marks and selectors that show nothing by themselves.
+bool showsNothing(char32_t letter) {
+    return isBlank(letter) || letter == 0xAD || letter == 0x34F || letter == 0x180E || within(letter, 0x17B4, 0x17B5) ||
+           within(letter, 0xFE00, 0xFE0F) || within(letter, 0x1D173, 0x1D17A) || within(letter, 0xE0000, 0xE0FFF);
+}
+
+size_t bytesOf(char32_t letter) { return letter < 0x80 ? 1 : letter < 0x800 ? 2 : letter < 0x10000 ? 3 : 4; }
+
+// Blanks of every kind at either end go, as plain ones do, or a taken name could be taken again with one.
+std::string_view withoutOuterBlanks(std::string_view text, std::u32string& letters) {
+    for (; !letters.empty() && isBlank(letters.back()); letters.pop_back())
+        text.remove_suffix(bytesOf(letters.back()));
+    const auto first = std::ranges::find_if_not(letters, isBlank);
+    for (auto letter = letters.begin(); letter != first; ++letter)
+        text.remove_prefix(bytesOf(*letter));
+    letters.erase(letters.begin(), first);
+    return text;
 }
 
 } // namespace
@@ -77,8 +94,8 @@ std::vector<int> Fields::numbers(const std::string& field, size_t maxCount) cons
 }
 
 std::string Fields::name(const std::string& field, size_t maxLetters) const {
-    const std::string_view wanted = trimmed(text(field, LONGEST_NAME_BYTES));
-    const std::optional<std::u32string> letters = decodeUtf8(wanted);
+    std::string_view wanted = trimmed(text(field, LONGEST_NAME_BYTES));
+    std::optional<std::u32string> letters = decodeUtf8(wanted);
     const std::string length = fmt::format("A name must be 1 to {} characters long.", maxLetters);
     refuseUnless(letters.has_value(), "A name must be written in UTF-8.");
     refuseUnless(std::ranges::none_of(*letters, isControl),
@@ -92,6 +109,7 @@ std::string Fields::name(const std::string& field, size_t maxLetters) const {
                  "A name cannot hold <, > or invisible characters.");
     refuseUnless(!letters->empty(), length);
     refuseUnless(!std::ranges::all_of(*letters, showsNothing), "A name needs at least one letter that can be seen.");
+    wanted = withoutOuterBlanks(wanted, *letters);
     refuseUnless(countLetters(wanted) <= maxLetters, length);
     refuseUnless(wanted.size() <= maxLetters * NAME_BYTES_PER_LETTER,
                  "A name cannot carry that many accents and marks.");

@@ -82,6 +82,11 @@ TEST_F(ServerOverHttp, ANameIsCountedAsItIsSeenAndARefusalSaysWhy) {
             EXPECT_EQ(player.ask<UserDataRequest>("/user/v1/details").userData.username, name);
         }
     }
+    // Blanks of other kinds at either end go as plain ones do.
+    const auto reply = player.ask<ChangeUsernameResponse>("/user/v1/changeUsername",
+                                                          {{"username", "\u3000Zo\u00EB \u52C7\u00A0\u3164"}});
+    EXPECT_EQ(reply.errorMessage, "");
+    EXPECT_EQ(reply.username, "Zo\u00EB \u52C7");
 }
 
 TEST_F(ServerOverHttp, ARepeatedFieldKeepsItsLastValue) {
