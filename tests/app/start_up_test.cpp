@@ -6,6 +6,8 @@
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace qorva {
 namespace {
 
@@ -61,8 +63,16 @@ TEST(StartUp, EveryReasonThatStopsItReachesThePlayerInAWindowSayingWhatAndWhereA
         messageBoxStandIn = nullptr;
 
         ASSERT_EQ(boxes.size(), 1u);
-        const auto& [title, message] = boxes.front();
+        const auto& [title, lines] = boxes.front();
         EXPECT_EQ(title, "Qorva cannot start");
+        // The window sets each line as it comes, and a small display would cut a long one off.
+        std::string message;
+        std::istringstream box{lines};
+        for (std::string line; std::getline(box, line);) {
+            // Only a word longer than a line, such as a deep folder, stands alone beyond it.
+            EXPECT_TRUE(line.size() <= 72 || line.find(' ') == std::string::npos) << line;
+            message += (message.empty() ? "" : " ") + line;
+        }
         EXPECT_THAT(message, HasSubstr(where));
         EXPECT_THAT(message, testing::EndsWith(toDo));
         EXPECT_THAT(standardError, HasSubstr(message + "\n"));
