@@ -112,7 +112,7 @@ std::runtime_error cannotBeWritten(const std::filesystem::path& file, const std:
 
 } // namespace
 
-std::filesystem::path setAside(const std::filesystem::path& file) {
+std::filesystem::path setAside(const std::filesystem::path& file) try {
     for (int number = 1;; ++number) {
         const std::filesystem::path kept =
             file.parent_path() / fmt::format("{}.damaged{}{}", file.stem().string(),
@@ -127,6 +127,11 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
         std::filesystem::rename(file, kept);
         return kept;
     }
+} catch (const std::filesystem::filesystem_error& error) {
+    throw std::runtime_error(
+        fmt::format("The saved game {} cannot be read, nor moved aside to begin anew ({}). Let this "
+                    "user write to its folder, {}.",
+                    file.string(), error.code().message(), ANOTHER_FOLDER));
 }
 
 struct Database::Connection {

@@ -19,7 +19,7 @@ public:
 };
 
 /// Moves a damaged file and its journal to a name of their own beside them, which no earlier one has, and returns the
-/// file's new place.
+/// file's new place. Throws one plain sentence when they cannot be moved.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 /// The SQLite file. Statements are literals with "?" for their values, and each is prepared once.

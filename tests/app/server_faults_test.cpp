@@ -184,7 +184,8 @@ TEST(ExpiredLogin, RightAfterTheRestartThatItCausedAsksInsteadOfRestartingAgainH
         game.createVeteran();
         game.server.lateness = lateness;
         game.patienceSeconds = 120;
-        game.server.respond("details", HttpResponse{401, R"({"status":"Error","errorCode":999})"});
+        const HttpResponse expired{401, R"({"status":"Error","errorCode":999})"};
+        game.server.respond("details", expired);
         game.launch();
         game.see("Unable to connect to the server");
         game.wait(60);
@@ -195,6 +196,14 @@ TEST(ExpiredLogin, RightAfterTheRestartThatItCausedAsksInsteadOfRestartingAgainH
         game.tap("Retry");
         EXPECT_NO_THROW(game.findWayHome());
         EXPECT_EQ(game.server.count("login"), 3);
+
+        // Once a login has been taken, a later expiry restarts as ever, and only the next one in a row asks.
+        game.server.respond("details", expired);
+        engine().notifyFocus(false);
+        game.device.time += std::chrono::hours{1};
+        engine().notifyFocus(true);
+        game.see("Unable to connect to the server");
+        EXPECT_EQ(game.server.count("login"), 5);
     }
 }
 

@@ -6,6 +6,9 @@
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace qorva {
 namespace {
 
@@ -39,6 +42,18 @@ TEST(StartUp, EveryReasonThatStopsItReachesThePlayerInAWindowSayingWhatAndWhereA
          "Let this user write to it and to its folder, or choose another folder with --data-dir."},
         {"a folder that cannot be made", [](DeviceWithFolder& device) { device.where = "/proc/self/qorva"; },
          "/proc/self/qorva", "Let this user write there, or choose another folder with --data-dir."},
+        // Nothing stops the system's administrator from moving a file, but a name too long for the system does.
+        {"a damaged save that cannot be moved aside",
+         [](DeviceWithFolder& device) {
+             constexpr size_t LONGEST_PATH = 4095, FOLDER = LONGEST_PATH - std::string_view{"/qorva.db"}.size() - 6;
+             std::string deep = device.where.string();
+             while (deep.size() < FOLDER)
+                 deep += "/" + std::string(std::min<size_t>(200, FOLDER - deep.size() - 1), 'd');
+             device.where = deep;
+             std::filesystem::create_directories(device.where);
+             std::ofstream{device.where / "qorva.db"} << "x";
+         },
+         "qorva.db", "Let this user write to its folder, or choose another folder with --data-dir."},
         {"a line of settings.ini that cannot be used",
          [](DeviceWithFolder& device) { writeFileAtomically(device.where / "settings.ini", "colour = red"); },
          "settings.ini, line 1", "Mend the line or remove it."},
@@ -61,8 +76,16 @@ TEST(StartUp, EveryReasonThatStopsItReachesThePlayerInAWindowSayingWhatAndWhereA
         messageBoxStandIn = nullptr;
 
         ASSERT_EQ(boxes.size(), 1u);
-        const auto& [title, message] = boxes.front();
+        const auto& [title, lines] = boxes.front();
         EXPECT_EQ(title, "Qorva cannot start");
+        // The window sets each line as it comes, and a small display would cut a long one off.
+        std::string message;
+        std::istringstream box{lines};
+        for (std::string line; std::getline(box, line);) {
+            // Only a word longer than a line, such as a deep folder, stands alone beyond it.
+            EXPECT_TRUE(line.size() <= 72 || line.find(' ') == std::string::npos) << line;
+            message += (message.empty() ? "" : " ") + line;
+        }
         EXPECT_THAT(message, HasSubstr(where));
         EXPECT_THAT(message, testing::EndsWith(toDo));
         EXPECT_THAT(standardError, HasSubstr(message + "\n"));
