@@ -84,7 +84,7 @@ public:
     /// Shows a page in front of all others, in place of the home screen; `closePage` brings the home screen back.
     void openPage(const Component& page);
     void closePage(const Component& page);
-    /// Dims what lies behind an overlay. The player bar stays lit, but takes no touches.
+    /// Dims what lies behind an overlay, the player bar with the page, and lets the bar take no touches.
     void showBackdrop(bool shown);
     /// The player bar and the currencies.
     void showUserInfo();

@@ -75,14 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShopShapeTest, testing::Values(Vec2{1920, 1080}
                              return fmt::format("{}x{}", shape.param.x, shape.param.y);
                          });
 
-TEST_F(ShopTest, ALoadFromThePlayerBarClosesTheDialogOfAnOldOffer) {
+// As under every overlay, the player bar is dimmed with the page and takes no touch, so that no load of new offers
+// can come while the dialog shows an old one; what the dialog waits for spins in front of it.
+TEST_F(ShopTest, TheDialogDimsThePlayerBarWithThePageAndSpinsInFrontWhileItWaits) {
     openScreen("Shop");
     tap("#RelicOffer1");
-    device.time += 181s;
-    card(1).price = 900;
-    answerOffer();
-    tapAndWait("#GoldCounter");
-    EXPECT_FALSE(shows("ConfirmPurchase"));
+    EXPECT_TRUE(sees("Robin") && drawnAt("ConfirmPurchase") > drawnAt("PlayerBar"));
+    EXPECT_FALSE(canTouch("#GoldCounter"));
+    EXPECT_FALSE(spinning());
+    tap("#Confirm");
+    EXPECT_GT(drawnAt("LoadingIcon"), drawnAt("ConfirmPurchase"));
+    server.refuse("purchaseRelic", "Sold out");
+    dismiss("Sold out");
+    EXPECT_FALSE(spinning());
+    EXPECT_TRUE(shows("ConfirmPurchase"));
 }
 
 TEST_F(ShopTest, TheBalanceMustCoverTheSalePriceInItsOwnCurrency) {

@@ -106,8 +106,10 @@ TEST_F(TowersMenuTest, BuyingALevelFillsTheBarAndOpensASlot) {
 
     std::vector<int> experience(Towers::COUNT);
     experience[0] = 10;
-    server.answer("upgradeTower", UpgradeTowerResponse{{}, 30, 4, 10, experience});
     tap("#Confirm");
+    EXPECT_GT(drawnAt("LoadingIcon"), drawnAt("UpgradeDialog")) << "the wait spins in front of the dialog";
+    server.answer("upgradeTower", UpgradeTowerResponse{{}, 30, 4, 10, experience});
+    step(3);
     EXPECT_EQ(server.last("upgradeTower")["costToUpgrade"], "30");
     see("7 / 10");
     wait(2.5f);

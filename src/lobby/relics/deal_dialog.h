@@ -17,6 +17,8 @@ struct DealDialog {
     Widget& price;
     /// Confirm, cancel and close.
     std::vector<Button*> buttons;
+    /// In front of the dialog, for while the server is asked; hidden at first.
+    Widget& spinner;
 };
 
 } // namespace qorva

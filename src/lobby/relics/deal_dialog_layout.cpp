@@ -1,3 +1,4 @@
+#include "lobby/page.h"
 #include "lobby/relics/deal_dialog.h"
 
 namespace qorva {
@@ -14,8 +15,9 @@ DealDialog DealDialog::build(Widget& parent, std::string name, std::string title
                                 std::move(verb), tone, std::move(onConfirm));
     confirm.label().widget().setPlace(Place::span({0, 0}, {0.46f, 1}, {20, 4, 0, 4}));
     Widget& price = confirm.face().addWidget("Price", Place::span({0.46f, 0}, {1, 1}, {6, 0, 16, 0}));
+    Widget& spinner = buildHiddenSpinner(root);
     root.setActive(false);
-    return {root, goods, price, {&confirm, &cancel, frame.panel.find("Close")->get<Button>()}};
+    return {root, goods, price, {&confirm, &cancel, frame.panel.find("Close")->get<Button>()}, spinner};
 }
 
 } // namespace qorva

@@ -20,9 +20,10 @@ void ConfirmPurchase::show(const Widget& item, const Price& price) {
     setActive(true);
 }
 
-void ConfirmPurchase::setButtonsUsable(bool usable) {
+void ConfirmPurchase::setPending(bool pending) {
     for (Button* button : buttons)
-        button->setInteractable(usable);
+        button->setInteractable(!pending);
+    spinner->setActive(pending);
 }
 
 } // namespace qorva

@@ -11,7 +11,8 @@ public:
 
     void showRelicDetails(const ShopRelic& offer);
     void showGoldPack(int num, int gold, const Price& price);
-    void setButtonsUsable(bool usable);
+    /// While the server is asked, its buttons do nothing and a spinner shows in front of it.
+    void setPending(bool pending);
 
 private:
     void show(const Widget& item, const Price& price);
@@ -22,6 +23,7 @@ private:
     Text* amountText = nullptr;
     PriceTag cost;
     std::vector<Button*> buttons;
+    Widget* spinner = nullptr;
 };
 
 } // namespace qorva

@@ -9,6 +9,7 @@ ConfirmPurchase& ConfirmPurchase::build(Widget& parent, kit::Action onPurchase, 
     auto& dialog = frame.root.add<ConfirmPurchase>();
     dialog.cost = PriceTag::build(frame.price);
     dialog.buttons = frame.buttons;
+    dialog.spinner = &frame.spinner;
 
     dialog.relicItem = &frame.goods.addWidget("RelicItem", Place::fill({170, 0, 40, 0}));
     dialog.relic = RelicDetails::buildSideways(*dialog.relicItem, 230);

@@ -25,8 +25,6 @@ void Shop::show(const std::string& section) {
         jumpToSection();
         return;
     }
-    // The player bar reaches over the dialog, whose offer may not outlast the load.
-    hideDialog();
     content->setActive(false);
     loadingIcon->setActive(true);
     mainLobby->serverComm->getShopData(handler(&Shop::onShopDataLoaded), handler(&Shop::onShopData400));
@@ -157,8 +155,7 @@ void Shop::onPurchaseConfirmButtonPressed() {
 }
 
 void Shop::setPurchasePending(bool pending) {
-    loadingIcon->setActive(pending);
-    confirmPurchase->setButtonsUsable(!pending);
+    confirmPurchase->setPending(pending);
     for (const GoldPackCard& pack : goldPacks)
         pack.button->setInteractable(!pending);
 }

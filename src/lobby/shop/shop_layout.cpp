@@ -34,8 +34,9 @@ Shop& Shop::build(Widget& parent, MainLobby& lobby) {
     shop.layOutRelics(strip);
     shop.layOutGoldPacks(strip);
 
-    shop.confirmPurchase = &ConfirmPurchase::build(page.root, shop.handler(&Shop::onPurchaseConfirmButtonPressed),
-                                                   shop.handler(&Shop::onConfirmPurchaseClosed));
+    shop.confirmPurchase =
+        &ConfirmPurchase::build(*lobby.layers.overlays, shop.handler(&Shop::onPurchaseConfirmButtonPressed),
+                                shop.handler(&Shop::onConfirmPurchaseClosed));
     shop.loadingIcon = &buildHiddenSpinner(page.root);
     return shop;
 }

@@ -228,7 +228,7 @@ void TowersMenu::onUpgradeTower400() {
 }
 
 void TowersMenu::setUpgradePending(bool pending) {
-    loadingIcon->setActive(pending);
+    upgradeSpinner->setActive(pending);
     for (Button* button : dialogButtons)
         button->setInteractable(!pending);
 }

@@ -83,6 +83,7 @@ private:
     Image* upgradePicture = nullptr;
     Text *questionText = nullptr, *explanationText = nullptr, *costText = nullptr;
     std::vector<Button*> dialogButtons;
+    Widget* upgradeSpinner = nullptr;
 };
 
 } // namespace qorva

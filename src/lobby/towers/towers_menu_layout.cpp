@@ -93,6 +93,7 @@ void TowersMenu::layOutUpgradeDialog() {
                           handler(&TowersMenu::doTowerUpgrade), handler(&TowersMenu::hideTowerUpgradeModal));
     upgradeDialog = &dialog.root;
     dialogButtons = dialog.buttons;
+    upgradeSpinner = &dialog.spinner;
     costText = &kit::amount(dialog.price, "Gold", Place::fill(), kit::icon("gold"), HEADING);
     upgradePicture = &kit::image(dialog.goods, "Picture", Place::left(280, 24), {});
     questionText = &kit::label(dialog.goods, "Question", Place::top(150, {330, 24, PADDING, 0}), "",
