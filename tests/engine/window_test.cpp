@@ -70,8 +70,14 @@ TEST(Window, DrawsNothingWhileMinimizedOrHiddenButKeepsTheGameAndItsFocusGoing) 
         SCOPED_TRACE(number);
         EXPECT_EQ(frames[frame].shownBefore - frames[frame - 1].shownBefore, hidden ? 0 : 1);
         EXPECT_GT(frames[frame].gameTime, frames[frame - 1].gameTime);
-        // Frames keep their pace, since some rules count them.
-        EXPECT_GT(frames[frame].realTime - frames[frame - 1].realTime, 0.5 / 60);
+    }
+    // Frames keep their pace, since some rules count them, shown or not. A late frame may be followed at once by the
+    // next, so the pace is measured over several: SPAN frames take at least SPAN - 2 frames' time, however busy the
+    // machine.
+    constexpr size_t SPAN = 6;
+    for (size_t frame = SPAN; frame < frames.size(); ++frame) {
+        SCOPED_TRACE(frame + 1);
+        EXPECT_GE(frames[frame].realTime - frames[frame - SPAN].realTime, double(SPAN - 2) / 60 - 1e-3);
     }
     EXPECT_THAT(desktop.focus, testing::ElementsAre(false, true));
 }
