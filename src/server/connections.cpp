@@ -135,7 +135,8 @@ private:
 struct Shared {
     ConnectionLimits limits;
     size_t largestBody;
-    Connections::Serve serve;
+    Connections::Read read;
+    Connections::Answer answer;
     /// Where requests are answered, one at a time.
     net::io_context& game;
 };
@@ -239,13 +240,16 @@ private:
     }
 
     void answer() {
-        ArrivedRequest request{std::string{parser.get().method_string()}, std::string{parser.get().target()},
-                               std::string{parser.get()[http::field::content_type]},
-                               std::string{parser.get()[http::field::authorization]}, std::move(parser.get().body())};
+        std::variant<Request, Response> read =
+            shared->read({std::string{parser.get().method_string()}, std::string{parser.get().target()},
+                          std::string{parser.get()[http::field::content_type]},
+                          std::string{parser.get()[http::field::authorization]}, std::move(parser.get().body())});
+        if (auto* refused = std::get_if<Response>(&read))
+            return write(std::move(*refused));
         watched().rest();
-        net::post(shared->game, [self = this->shared_from_this(), request = std::move(request)] {
+        net::post(shared->game, [self = this->shared_from_this(), request = std::move(std::get<Request>(read))] {
             try {
-                Response response = self->shared->serve(request);
+                Response response = self->shared->answer(request);
                 net::post(self->stream.get_executor(), [self, response = std::move(response)]() mutable {
                     try {
                         self->write(std::move(response));
@@ -322,8 +326,8 @@ size_t roomForConnections() {
 } // namespace
 
 struct Connections::Running {
-    Running(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve)
-        : shared(std::make_shared<Shared>(limits, largestBody, std::move(serve), game)) {
+    Running(const Address& address, const ConnectionLimits& limits, size_t largestBody, Read read, Answer answer)
+        : shared(std::make_shared<Shared>(limits, largestBody, std::move(read), std::move(answer), game)) {
         const size_t most = limits.connections ? limits.connections : roomForConnections();
         admission =
             std::make_shared<Admission>(most, std::clamp<size_t>(limits.perAddress, 1, std::max<size_t>(1, most / 8)));
@@ -437,8 +441,9 @@ struct Connections::Running {
     std::thread answering;
 };
 
-Connections::Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve)
-    : running(std::make_unique<Running>(address, limits, largestBody, std::move(serve))) {}
+Connections::Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Read read,
+                         Answer answer)
+    : running(std::make_unique<Running>(address, limits, largestBody, std::move(read), std::move(answer))) {}
 
 Connections::~Connections() = default;
 

@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace qorva::server {
@@ -313,6 +314,32 @@ TEST_F(ServerOverHttp, WhatGoesWrongOnAConnectionEndsItAlone) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(split(log, '\n'), testing::ElementsAre(HasSubstr("127.0.0.1 ended: std::bad_alloc"),
                                                        HasSubstr("127.0.0.1 ended: an exception"), ""));
+}
+
+TEST_F(ServerOverHttp, AFormIsReadBesideTheGameWhileItAnswersAnother) {
+    std::promise<void> entered, release;
+    const HttpServer busy{[&, released = release.get_future().share()](const Request&) {
+                              entered.set_value();
+                              released.wait();
+                              return Response{200, "{}"};
+                          },
+                          {}};
+    const std::string start = "POST /prod/admin/logMessage HTTP/1.1\r\nHost: localhost\r\n";
+    RawConnection answered{busy.url()};
+    answered.send(start + "Content-Length: 0\r\n\r\n");
+    ASSERT_EQ(entered.get_future().wait_for(5s), std::future_status::ready);
+
+    // The game is held, and a form that cannot be read is still refused.
+    const std::string unended = "--B\r\nContent-Disposition: form-data; name=\"message\"\r\n\r\nhello";
+    RawConnection refused{busy.url()};
+    refused.send(fmt::format("{}Content-Type: multipart/form-data; boundary=B\r\nContent-Length: {}\r\n\r\n{}", start,
+                             unended.size(), unended));
+    EXPECT_TRUE(refused.ended(2s));
+    EXPECT_THAT(refused.heard, testing::StartsWith("HTTP/1.1 400"));
+
+    release.set_value();
+    EXPECT_TRUE(answered.ended(5s));
+    EXPECT_THAT(answered.heard, testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(ServerOverHttp, OverTlsTooTheHandshakeCountsAsPartOfTheRequest) {
