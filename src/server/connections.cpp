@@ -55,6 +55,8 @@ public:
     lowest_layer_type& lowest_layer() { return state->socket.lowest_layer(); }
     const lowest_layer_type& lowest_layer() const { return state->socket.lowest_layer(); }
     tcp::socket& socket() { return state->socket; }
+    /// Whether it was closed for silence or time.
+    bool ranOut() const { return state->ranOut; }
 
     void watch(Clock::time_point until, Clock::duration quiet) {
         limit = until;
@@ -81,6 +83,7 @@ private:
         explicit State(tcp::socket socket) : socket(std::move(socket)), timer(this->socket.get_executor()) {}
         tcp::socket socket;
         net::steady_timer timer;
+        bool ranOut = false;
     };
 
     void rearm() {
@@ -88,8 +91,10 @@ private:
         // Weak, since a wait that has already run out may still be queued when the connection ends.
         state->timer.async_wait([weak = std::weak_ptr{state}](const ErrorCode& error) {
             const auto watched = weak.lock();
-            if (!error && watched && watched->timer.expiry() <= Clock::now())
+            if (!error && watched && watched->timer.expiry() <= Clock::now()) {
+                watched->ranOut = true;
                 watched->socket.close();
+            }
         });
     }
 
@@ -159,8 +164,9 @@ public:
         watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
         if constexpr (SECURE)
             stream.async_handshake(ssl::stream_base::server, step([](Connection& self, const ErrorCode& error) {
-                                       if (!error)
-                                           self.readHeader();
+                                       if (error)
+                                           return self.endUnanswered(error, "its TLS handshake failed");
+                                       self.readHeader();
                                    }));
         else
             readHeader();
@@ -208,8 +214,9 @@ private:
         if (beast::iequals(header[http::field::expect], "100-continue")) {
             auto carryOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
             return http::async_write(stream, *carryOn, step([carryOn](Connection& self, const ErrorCode& error) {
-                                         if (!error)
-                                             self.readBody();
+                                         if (error)
+                                             return self.endUnanswered(error, "it stopped reading");
+                                         self.readBody();
                                      }));
         }
         readBody();
@@ -223,11 +230,11 @@ private:
                          }));
     }
 
-    /// A connection that ends or runs out of time is closed without a word; a request that cannot be read is told why.
+    /// A request that cannot be read is told why; one whose connection broke off or ran out of time is not.
     void refuseUnreadable(const ErrorCode& error) {
         if (error.category() != http::make_error_code(http::error::end_of_stream).category() ||
             error == http::error::end_of_stream || error == http::error::partial_message)
-            return;
+            return endUnanswered(error, "its request broke off");
         refuse(error == http::error::header_limit || error == http::error::buffer_overflow
                    ? http::status::request_header_fields_too_large
                : error == http::error::body_limit ? http::status::payload_too_large
@@ -264,6 +271,7 @@ private:
     }
 
     void write(Response response) {
+        answering = true;
         auto out = std::make_shared<http::response<http::string_body>>();
         out->result(unsigned(response.status));
         out->set(http::field::content_type, "application/json");
@@ -275,9 +283,31 @@ private:
         watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
         http::async_write(stream, *out, step([out](Connection& self, const ErrorCode& error) {
                               if (error)
-                                  return logEnd(self.peer, "its answer could not be written: " + error.message());
+                                  return self.endUnanswered(error, "its answer could not be written");
                               self.close();
                           }));
+    }
+
+    /// Whether the peer has sent nothing but, over TLS, a finished handshake.
+    bool saidNothing() {
+        if constexpr (SECURE) {
+            SSL* const tls = stream.native_handle();
+            if (!SSL_is_init_finished(tls))
+                return BIO_number_read(SSL_get_rbio(tls)) == 0;
+        }
+        return !parser.got_some();
+    }
+
+    /// One line in the log for a connection that ends before its answer is written whole, unless it closed before it
+    /// said anything, or before its answer was due ran out of time, which are its bounds at work.
+    void endUnanswered(const ErrorCode& error, std::string_view what) {
+        const bool closed = error == http::error::end_of_stream || error == net::error::eof ||
+                            error == ssl::error::stream_truncated || error == net::error::connection_reset;
+        const bool nothingSaid = closed && saidNothing();
+        if (answering)
+            logEnd(peer, fmt::format("{}: {}", what, watched().ranOut() ? "it took too long" : error.message()));
+        else if (!nothingSaid && !watched().ranOut())
+            logEnd(peer, fmt::format("{}: {}", what, error.message()));
     }
 
     void close() {
@@ -308,6 +338,7 @@ private:
     http::request_parser<http::string_body> parser;
     std::array<char, 4096> drain{};
     size_t lingered = 0;
+    bool answering = false;
 };
 
 bool isLoopback(const std::string& host) {

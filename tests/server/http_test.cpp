@@ -316,6 +316,48 @@ TEST_F(ServerOverHttp, WhatGoesWrongOnAConnectionEndsItAlone) {
                                                        HasSubstr("127.0.0.1 ended: an exception"), ""));
 }
 
+TEST_F(ServerOverHttp, AConnectionThatBreaksOffLeavesOneLineInTheLog) {
+    const auto [certificate, key] = SelfSigned{}.writeTo(folder.path);
+    const ConnectionLimits limits{.silence = 300ms};
+    const std::string large(64 << 20, 'x');
+    const auto answer = [&](const Request&) { return Response{200, large}; };
+    const HttpServer plain{answer, {}, limits}, secure{answer, {"127.0.0.1", 0, certificate, key}, limits};
+    const std::string request = "POST /prod/large HTTP/1.1\r\nHost: localhost\r\nContent-Length: 4\r\n\r\n";
+    const struct {
+        const HttpServer& server;
+        std::string said;
+        bool reset;
+        const char* line;
+    } cases[] = {
+        // Those that say nothing, or only run out of time, are the bounds at work.
+        {plain, "", false, nullptr},
+        {plain, "", true, nullptr},
+        {plain, "POST /prod/large HTTP/1.1\r\n", false, nullptr},
+        {secure, "", false, nullptr},
+        {secure, "", true, nullptr},
+        {plain, request.substr(0, 20), true, "its request broke off: Connection reset by peer"},
+        {plain, request + "ab", true, "its request broke off: Connection reset by peer"},
+        {secure, "\x16\x03\x01\x00", true, "its TLS handshake failed"},
+        {secure, request, false, "its TLS handshake failed: http request"},
+        {plain, request + "abcd", false, "its answer could not be written: it took too long"},
+    };
+    std::vector<testing::Matcher<std::string_view>> lines;
+    testing::internal::CaptureStderr();
+    for (const auto& [server, said, reset, line] : cases) {
+        RawConnection peer{server.url()};
+        peer.send(said);
+        // Reads nothing of what the server says, until it gives up.
+        std::this_thread::sleep_for(reset ? 200ms : 700ms);
+        if (reset)
+            peer.reset();
+        std::this_thread::sleep_for(200ms);
+        if (line)
+            lines.push_back(HasSubstr(fmt::format("127.0.0.1 ended: {}", line)));
+    }
+    lines.push_back("");
+    EXPECT_THAT(split(testing::internal::GetCapturedStderr(), '\n'), testing::ElementsAreArray(lines));
+}
+
 TEST_F(ServerOverHttp, AFormIsReadBesideTheGameWhileItAnswersAnother) {
     std::promise<void> entered, release;
     const HttpServer busy{[&, released = release.get_future().share()](const Request&) {
