@@ -103,37 +103,54 @@ private:
     Clock::duration silence = std::chrono::hours{1};
 };
 
-/// Counts the connections held, in all and by address.
+/// Counts the connections held, in all and by address, and the bytes that each address's bodies may take.
 class Admission : public std::enable_shared_from_this<Admission> {
 public:
-    Admission(size_t most, size_t mostFromOne) : most(most), mostFromOne(mostFromOne) {}
+    Admission(size_t most, size_t mostFromOne, size_t bodyBytesFromOne)
+        : most(most), mostFromOne(mostFromOne), bodyBytesFromOne(bodyBytesFromOne) {}
 
     /// Held for as long as the connection is; empty when its address has had its share, or the server is full.
     std::shared_ptr<void> admit(const std::string& address) {
         const std::lock_guard lock{mutex};
-        size_t& fromThere = byAddress[address];
-        if (total >= most || fromThere >= mostFromOne) {
-            if (fromThere == 0)
-                byAddress.erase(address);
+        if (total >= most || (byAddress.contains(address) && byAddress[address].connections >= mostFromOne))
             return nullptr;
-        }
-        ++fromThere;
+        ++byAddress[address].connections;
         ++total;
         return {this, [self = shared_from_this(), address](void*) { self->leave(address); }};
     }
 
-    const size_t most, mostFromOne;
+    /// Held for as long as the body is, by a connection that `admit` let in; empty when it would take the address
+    /// past its share.
+    std::shared_ptr<void> holdBody(const std::string& address, size_t bytes) {
+        const std::lock_guard lock{mutex};
+        size_t& held = byAddress.at(address).bodyBytes;
+        if (bytes > bodyBytesFromOne - held)
+            return nullptr;
+        held += bytes;
+        return {this, [self = shared_from_this(), address, bytes](void*) { self->letGo(address, bytes); }};
+    }
+
+    const size_t most, mostFromOne, bodyBytesFromOne;
 
 private:
+    struct Held {
+        size_t connections = 0, bodyBytes = 0;
+    };
+
     void leave(const std::string& address) {
         const std::lock_guard lock{mutex};
         --total;
-        if (--byAddress[address] == 0)
+        if (--byAddress[address].connections == 0)
             byAddress.erase(address);
     }
 
+    void letGo(const std::string& address, size_t bytes) {
+        const std::lock_guard lock{mutex};
+        byAddress[address].bodyBytes -= bytes;
+    }
+
     std::mutex mutex;
-    std::unordered_map<std::string, size_t> byAddress;
+    std::unordered_map<std::string, Held> byAddress;
     size_t total = 0;
 };
 
@@ -144,6 +161,7 @@ struct Shared {
     Connections::Answer answer;
     /// Where requests are answered, one at a time.
     net::io_context& game;
+    std::shared_ptr<Admission> admission = {};
 };
 
 void logEnd(const std::string& peer, const std::string& why) {
@@ -211,6 +229,10 @@ private:
                                                  return c >= '0' && c <= '9';
                                              }))))
             return refuse(http::status::bad_request);
+        // What arrives in chunks may come to the largest body.
+        const size_t bodyBytes = parser.chunked() ? shared->largestBody : size_t(parser.content_length().value_or(0));
+        if (bodyBytes > 0 && !(body = shared->admission->holdBody(peer, bodyBytes)))
+            return refuse(http::status::too_many_requests);
         if (beast::iequals(header[http::field::expect], "100-continue")) {
             auto carryOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
             return http::async_write(stream, *carryOn, step([carryOn](Connection& self, const ErrorCode& error) {
@@ -332,7 +354,8 @@ private:
 
     Stream stream;
     std::shared_ptr<const Shared> shared;
-    std::shared_ptr<void> admitted;
+    // The body's share is let go of before the connection's.
+    std::shared_ptr<void> admitted, body;
     std::string peer;
     beast::flat_buffer buffer;
     http::request_parser<http::string_body> parser;
@@ -360,8 +383,8 @@ struct Connections::Running {
     Running(const Address& address, const ConnectionLimits& limits, size_t largestBody, Read read, Answer answer)
         : shared(std::make_shared<Shared>(limits, largestBody, std::move(read), std::move(answer), game)) {
         const size_t most = limits.connections ? limits.connections : roomForConnections();
-        admission =
-            std::make_shared<Admission>(most, std::clamp<size_t>(limits.perAddress, 1, std::max<size_t>(1, most / 8)));
+        shared->admission = std::make_shared<Admission>(
+            most, std::clamp<size_t>(limits.perAddress, 1, std::max<size_t>(1, most / 8)), limits.bodyBytesPerAddress);
         if (address.certificate.empty() && !isLoopback(address.host))
             throw std::runtime_error("Listening beyond this machine needs a certificate and its key.");
         if (!address.certificate.empty()) {
@@ -434,7 +457,7 @@ struct Connections::Running {
         if (error)
             return;
         std::string from = peer.address().to_string();
-        auto admitted = admission->admit(from);
+        auto admitted = shared->admission->admit(from);
         if (!admitted)
             return;
         socket.set_option(tcp::no_delay(true), error);
@@ -464,7 +487,6 @@ struct Connections::Running {
     // context goes first, as what waits in it holds connections of the other.
     std::optional<ssl::context> secure;
     std::shared_ptr<Shared> shared;
-    std::shared_ptr<Admission> admission;
     net::io_context io, game;
     tcp::acceptor acceptor{io};
     net::steady_timer pause{io};
@@ -479,7 +501,7 @@ Connections::Connections(const Address& address, const ConnectionLimits& limits,
 Connections::~Connections() = default;
 
 int Connections::port() const { return running->acceptor.local_endpoint().port(); }
-size_t Connections::mostConnections() const { return running->admission->most; }
-size_t Connections::mostFromOneAddress() const { return running->admission->mostFromOne; }
+size_t Connections::mostConnections() const { return running->shared->admission->most; }
+size_t Connections::mostFromOneAddress() const { return running->shared->admission->mostFromOne; }
 
 } // namespace qorva::server

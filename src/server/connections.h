@@ -16,6 +16,9 @@ struct ConnectionLimits {
     size_t connections = 0;
     /// Of those, what one address may hold, so that one host cannot take the rest. Never more than an eighth of them.
     size_t perAddress = 128;
+    /// What the bodies of one address's requests may take at once, as they are held whole while they arrive; a request
+    /// beyond it is refused at its header with 429.
+    size_t bodyBytesPerAddress = 48 << 20;
 };
 
 /// A request that has arrived whole.

@@ -292,6 +292,34 @@ TEST_F(ServerOverHttp, OneAddressHoldsNoMoreThanItsShare) {
     EXPECT_TRUE(answered("127.0.0.1"));
 }
 
+TEST_F(ServerOverHttp, OneAddressSendsNoMoreThanItsShareOfBodiesAtOnce) {
+    const HttpServer shared{options, {}, {.bodyBytesPerAddress = HttpServer::LARGEST_BODY + (1 << 20)}};
+    const std::string start = "POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\n";
+    const auto lengthOf = [](size_t bytes) { return fmt::format("Content-Length: {}\r\n\r\n", bytes); };
+    RawConnection arriving{shared.url()};
+    arriving.send(start + lengthOf(HttpServer::LARGEST_BODY) + "a=");
+    EXPECT_FALSE(arriving.ended(300ms));
+
+    const auto answer = [&](const char* from, const std::string& request) {
+        RawConnection asking{shared.url(), from};
+        asking.send(request);
+        EXPECT_TRUE(asking.ended(5s)) << from << request.substr(0, 100);
+        return asking.heard.substr(0, asking.heard.find("\r\n"));
+    };
+    const auto sending = [&](size_t bytes) { return start + lengthOf(bytes) + std::string(bytes, 'x'); };
+    // What comes in chunks is counted as the largest body.
+    const std::string chunked = start + "Transfer-Encoding: chunked\r\n\r\n3\r\na=b\r\n0\r\n\r\n";
+    EXPECT_EQ(answer("127.0.0.1", sending(3 << 19)), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(answer("127.0.0.1", chunked), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(answer("127.0.0.1", sending(1 << 19)), "HTTP/1.1 401 Unauthorized");
+    EXPECT_EQ(answer("127.0.0.2", sending(3 << 19)), "HTTP/1.1 401 Unauthorized");
+    EXPECT_EQ(answer("127.0.0.2", chunked), "HTTP/1.1 401 Unauthorized");
+
+    arriving.reset();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(answer("127.0.0.1", sending(3 << 19)), "HTTP/1.1 401 Unauthorized");
+}
+
 TEST_F(ServerOverHttp, WhatGoesWrongOnAConnectionEndsItAlone) {
     const HttpServer fragile{[](const Request& request) -> Response {
                                  if (request.path == "/out/of/memory")
