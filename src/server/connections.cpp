@@ -320,8 +320,8 @@ private:
         return !parser.got_some();
     }
 
-    /// One line in the log for a connection that ends before its answer is written whole, unless it closed before it
-    /// said anything, or before its answer was due ran out of time, which are its bounds at work.
+    /// One line in the log for a connection that ends before its answer is written whole, unless it closed before
+    /// saying anything, or ran out of its time before its answer was due: those are its bounds at work.
     void endUnanswered(const ErrorCode& error, std::string_view what) {
         const bool closed = error == http::error::end_of_stream || error == net::error::eof ||
                             error == ssl::error::stream_truncated || error == net::error::connection_reset;
