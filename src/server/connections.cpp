@@ -31,6 +31,8 @@ constexpr size_t FILES_BESIDES = 64;
 // not lost to a reset.
 constexpr auto LINGER = std::chrono::seconds{1};
 constexpr size_t MOST_LINGERED = 1 << 20;
+// What a body is read in at a time.
+constexpr size_t BODY_READ = 64 << 10;
 
 std::string describe(const std::exception_ptr& thrown) {
     try {
@@ -245,6 +247,10 @@ private:
     }
 
     void readBody() {
+        // The parser empties the buffer as it goes, which left as it was would take a body 512 bytes at a time, each
+        // read a round of the event loop.
+        if (body)
+            buffer.reserve(BODY_READ);
         http::async_read(stream, buffer, parser, step([](Connection& self, const ErrorCode& error) {
                              if (error)
                                  return self.refuseUnreadable(error);
