@@ -451,8 +451,9 @@ struct Connections::Running {
                         accept();
                 });
             }
-            admit(std::move(socket));
+            // First, so that what throws in letting one in (out of memory, most likely) stops no later one.
             accept();
+            admit(std::move(socket));
         });
     }
 
