@@ -84,6 +84,29 @@ void BM_ServerOpens(benchmark::State& state, bool isCrowded) {
         GameServer{options};
 }
 
+/// One request that brings the largest body there is, as the upload of a screenshot may, over HTTP or HTTPS.
+void BM_ServerTakesLargestBody(benchmark::State& state, bool secure) {
+    const TestServer server;
+    const auto [certificate, key] = SelfSigned{}.writeTo(server.folder.path);
+    const HttpServer http{server.options,
+                          secure ? HttpServer::Address{"127.0.0.1", 0, certificate, key} : HttpServer::Address{}};
+    const int port = std::stoi(http.url().substr(http.url().rfind(':') + 1));
+    std::unique_ptr<httplib::ClientImpl> client;
+    if (secure) {
+        auto tls = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+        tls->enable_server_certificate_verification(false);
+        client = std::move(tls);
+    } else {
+        client = std::make_unique<httplib::ClientImpl>("127.0.0.1", port);
+    }
+    const std::string body = "padding=" + std::string(HttpServer::LARGEST_BODY - 1024, 'x');
+    for ([[maybe_unused]] auto request : state) {
+        const httplib::Result answer = client->Post("/prod/user/v1/details", body, "application/x-www-form-urlencoded");
+        if (!answer || answer->status != 401)
+            state.SkipWithError("The server refused");
+    }
+}
+
 /// A player asks one thing after another for 30 s while 40 connections each send a byte every 4 s, and open again
 /// when the server closes them. Reports how long the player waited for each answer.
 void BM_ServerBesideSlowSenders(benchmark::State& state) {
@@ -300,6 +323,8 @@ BENCHMARK_CAPTURE(BM_Server, join, "/game/v1/joinTournament")->Apply(inWallMilli
 BENCHMARK(BM_ServerSaveScore)->Apply(inWallMilliseconds);
 BENCHMARK_CAPTURE(BM_ServerOpens, onePlayer, false)->Apply(inWallMilliseconds);
 BENCHMARK_CAPTURE(BM_ServerOpens, tenThousandPlayers, true)->Apply(inWallMilliseconds);
+BENCHMARK_CAPTURE(BM_ServerTakesLargestBody, http, false)->Apply(inWallMilliseconds);
+BENCHMARK_CAPTURE(BM_ServerTakesLargestBody, https, true)->Apply(inWallMilliseconds);
 BENCHMARK(BM_ServerBesideSlowSenders)->Iterations(1)->Apply(inWallMilliseconds);
 BENCHMARK_CAPTURE(BM_ServerBesideCrowd, trickling, true)->Arg(100)->Arg(1)->Iterations(1)->Apply(inWallMilliseconds);
 BENCHMARK_CAPTURE(BM_ServerBesideCrowd, silentTls, false)->Arg(100)->Arg(1)->Iterations(1)->Apply(inWallMilliseconds);

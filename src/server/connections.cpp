@@ -31,6 +31,8 @@ constexpr size_t FILES_BESIDES = 64;
 // not lost to a reset.
 constexpr auto LINGER = std::chrono::seconds{1};
 constexpr size_t MOST_LINGERED = 1 << 20;
+// What a body is read in at a time.
+constexpr size_t BODY_READ = 64 << 10;
 
 std::string describe(const std::exception_ptr& thrown) {
     try {
@@ -55,6 +57,8 @@ public:
     lowest_layer_type& lowest_layer() { return state->socket.lowest_layer(); }
     const lowest_layer_type& lowest_layer() const { return state->socket.lowest_layer(); }
     tcp::socket& socket() { return state->socket; }
+    /// Whether it was closed for silence or time.
+    bool ranOut() const { return state->ranOut; }
 
     void watch(Clock::time_point until, Clock::duration quiet) {
         limit = until;
@@ -81,6 +85,7 @@ private:
         explicit State(tcp::socket socket) : socket(std::move(socket)), timer(this->socket.get_executor()) {}
         tcp::socket socket;
         net::steady_timer timer;
+        bool ranOut = false;
     };
 
     void rearm() {
@@ -88,8 +93,10 @@ private:
         // Weak, since a wait that has already run out may still be queued when the connection ends.
         state->timer.async_wait([weak = std::weak_ptr{state}](const ErrorCode& error) {
             const auto watched = weak.lock();
-            if (!error && watched && watched->timer.expiry() <= Clock::now())
+            if (!error && watched && watched->timer.expiry() <= Clock::now()) {
+                watched->ranOut = true;
                 watched->socket.close();
+            }
         });
     }
 
@@ -98,46 +105,65 @@ private:
     Clock::duration silence = std::chrono::hours{1};
 };
 
-/// Counts the connections held, in all and by address.
+/// Counts the connections held, in all and by address, and the bytes that each address's bodies may take.
 class Admission : public std::enable_shared_from_this<Admission> {
 public:
-    Admission(size_t most, size_t mostFromOne) : most(most), mostFromOne(mostFromOne) {}
+    Admission(size_t most, size_t mostFromOne, size_t bodyBytesFromOne)
+        : most(most), mostFromOne(mostFromOne), bodyBytesFromOne(bodyBytesFromOne) {}
 
     /// Held for as long as the connection is; empty when its address has had its share, or the server is full.
     std::shared_ptr<void> admit(const std::string& address) {
         const std::lock_guard lock{mutex};
-        size_t& fromThere = byAddress[address];
-        if (total >= most || fromThere >= mostFromOne) {
-            if (fromThere == 0)
-                byAddress.erase(address);
+        if (total >= most || (byAddress.contains(address) && byAddress[address].connections >= mostFromOne))
             return nullptr;
-        }
-        ++fromThere;
+        ++byAddress[address].connections;
         ++total;
         return {this, [self = shared_from_this(), address](void*) { self->leave(address); }};
     }
 
-    const size_t most, mostFromOne;
+    /// Held for as long as the body is, by a connection that `admit` let in; empty when it would take the address
+    /// past its share.
+    std::shared_ptr<void> holdBody(const std::string& address, size_t bytes) {
+        const std::lock_guard lock{mutex};
+        size_t& held = byAddress.at(address).bodyBytes;
+        if (bytes > bodyBytesFromOne - held)
+            return nullptr;
+        held += bytes;
+        return {this, [self = shared_from_this(), address, bytes](void*) { self->letGo(address, bytes); }};
+    }
+
+    const size_t most, mostFromOne, bodyBytesFromOne;
 
 private:
+    struct Held {
+        size_t connections = 0, bodyBytes = 0;
+    };
+
     void leave(const std::string& address) {
         const std::lock_guard lock{mutex};
         --total;
-        if (--byAddress[address] == 0)
+        if (--byAddress[address].connections == 0)
             byAddress.erase(address);
     }
 
+    void letGo(const std::string& address, size_t bytes) {
+        const std::lock_guard lock{mutex};
+        byAddress[address].bodyBytes -= bytes;
+    }
+
     std::mutex mutex;
-    std::unordered_map<std::string, size_t> byAddress;
+    std::unordered_map<std::string, Held> byAddress;
     size_t total = 0;
 };
 
 struct Shared {
     ConnectionLimits limits;
     size_t largestBody;
-    Connections::Serve serve;
+    Connections::Read read;
+    Connections::Answer answer;
     /// Where requests are answered, one at a time.
     net::io_context& game;
+    std::shared_ptr<Admission> admission = {};
 };
 
 void logEnd(const std::string& peer, const std::string& why) {
@@ -158,8 +184,9 @@ public:
         watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
         if constexpr (SECURE)
             stream.async_handshake(ssl::stream_base::server, step([](Connection& self, const ErrorCode& error) {
-                                       if (!error)
-                                           self.readHeader();
+                                       if (error)
+                                           return self.endUnanswered(error, "its TLS handshake failed");
+                                       self.readHeader();
                                    }));
         else
             readHeader();
@@ -204,17 +231,26 @@ private:
                                                  return c >= '0' && c <= '9';
                                              }))))
             return refuse(http::status::bad_request);
+        // What arrives in chunks may come to the largest body.
+        const size_t bodyBytes = parser.chunked() ? shared->largestBody : size_t(parser.content_length().value_or(0));
+        if (bodyBytes > 0 && !(body = shared->admission->holdBody(peer, bodyBytes)))
+            return refuse(http::status::too_many_requests);
         if (beast::iequals(header[http::field::expect], "100-continue")) {
             auto carryOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
             return http::async_write(stream, *carryOn, step([carryOn](Connection& self, const ErrorCode& error) {
-                                         if (!error)
-                                             self.readBody();
+                                         if (error)
+                                             return self.endUnanswered(error, "it stopped reading");
+                                         self.readBody();
                                      }));
         }
         readBody();
     }
 
     void readBody() {
+        // The parser empties the buffer as it goes, which left as it was would take a body 512 bytes at a time, each
+        // read a round of the event loop.
+        if (body)
+            buffer.reserve(BODY_READ);
         http::async_read(stream, buffer, parser, step([](Connection& self, const ErrorCode& error) {
                              if (error)
                                  return self.refuseUnreadable(error);
@@ -222,11 +258,11 @@ private:
                          }));
     }
 
-    /// A connection that ends or runs out of time is closed without a word; a request that cannot be read is told why.
+    /// A request that cannot be read is told why; one whose connection broke off or ran out of time is not.
     void refuseUnreadable(const ErrorCode& error) {
         if (error.category() != http::make_error_code(http::error::end_of_stream).category() ||
             error == http::error::end_of_stream || error == http::error::partial_message)
-            return;
+            return endUnanswered(error, "its request broke off");
         refuse(error == http::error::header_limit || error == http::error::buffer_overflow
                    ? http::status::request_header_fields_too_large
                : error == http::error::body_limit ? http::status::payload_too_large
@@ -239,13 +275,16 @@ private:
     }
 
     void answer() {
-        ArrivedRequest request{std::string{parser.get().method_string()}, std::string{parser.get().target()},
-                               std::string{parser.get()[http::field::content_type]},
-                               std::string{parser.get()[http::field::authorization]}, std::move(parser.get().body())};
+        std::variant<Request, Response> read =
+            shared->read({std::string{parser.get().method_string()}, std::string{parser.get().target()},
+                          std::string{parser.get()[http::field::content_type]},
+                          std::string{parser.get()[http::field::authorization]}, std::move(parser.get().body())});
+        if (auto* refused = std::get_if<Response>(&read))
+            return write(std::move(*refused));
         watched().rest();
-        net::post(shared->game, [self = this->shared_from_this(), request = std::move(request)] {
+        net::post(shared->game, [self = this->shared_from_this(), request = std::move(std::get<Request>(read))] {
             try {
-                Response response = self->shared->serve(request);
+                Response response = self->shared->answer(request);
                 net::post(self->stream.get_executor(), [self, response = std::move(response)]() mutable {
                     try {
                         self->write(std::move(response));
@@ -260,6 +299,7 @@ private:
     }
 
     void write(Response response) {
+        answering = true;
         auto out = std::make_shared<http::response<http::string_body>>();
         out->result(unsigned(response.status));
         out->set(http::field::content_type, "application/json");
@@ -271,9 +311,31 @@ private:
         watched().watch(Clock::now() + shared->limits.arrival, shared->limits.silence);
         http::async_write(stream, *out, step([out](Connection& self, const ErrorCode& error) {
                               if (error)
-                                  return logEnd(self.peer, "its answer could not be written: " + error.message());
+                                  return self.endUnanswered(error, "its answer could not be written");
                               self.close();
                           }));
+    }
+
+    /// Whether the peer has sent nothing but, over TLS, a finished handshake.
+    bool saidNothing() {
+        if constexpr (SECURE) {
+            SSL* const tls = stream.native_handle();
+            if (!SSL_is_init_finished(tls))
+                return BIO_number_read(SSL_get_rbio(tls)) == 0;
+        }
+        return !parser.got_some();
+    }
+
+    /// One line in the log for a connection that ends before its answer is written whole, unless it closed before
+    /// saying anything, or ran out of its time before its answer was due: those are its bounds at work.
+    void endUnanswered(const ErrorCode& error, std::string_view what) {
+        const bool closed = error == http::error::end_of_stream || error == net::error::eof ||
+                            error == ssl::error::stream_truncated || error == net::error::connection_reset;
+        const bool nothingSaid = closed && saidNothing();
+        if (answering)
+            logEnd(peer, fmt::format("{}: {}", what, watched().ranOut() ? "it took too long" : error.message()));
+        else if (!nothingSaid && !watched().ranOut())
+            logEnd(peer, fmt::format("{}: {}", what, error.message()));
     }
 
     void close() {
@@ -298,12 +360,14 @@ private:
 
     Stream stream;
     std::shared_ptr<const Shared> shared;
-    std::shared_ptr<void> admitted;
+    // The body's share is let go of before the connection's.
+    std::shared_ptr<void> admitted, body;
     std::string peer;
     beast::flat_buffer buffer;
     http::request_parser<http::string_body> parser;
     std::array<char, 4096> drain{};
     size_t lingered = 0;
+    bool answering = false;
 };
 
 bool isLoopback(const std::string& host) {
@@ -322,11 +386,11 @@ size_t roomForConnections() {
 } // namespace
 
 struct Connections::Running {
-    Running(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve)
-        : shared(std::make_shared<Shared>(limits, largestBody, std::move(serve), game)) {
+    Running(const Address& address, const ConnectionLimits& limits, size_t largestBody, Read read, Answer answer)
+        : shared(std::make_shared<Shared>(limits, largestBody, std::move(read), std::move(answer), game)) {
         const size_t most = limits.connections ? limits.connections : roomForConnections();
-        admission =
-            std::make_shared<Admission>(most, std::clamp<size_t>(limits.perAddress, 1, std::max<size_t>(1, most / 8)));
+        shared->admission = std::make_shared<Admission>(
+            most, std::clamp<size_t>(limits.perAddress, 1, std::max<size_t>(1, most / 8)), limits.bodyBytesPerAddress);
         if (address.certificate.empty() && !isLoopback(address.host))
             throw std::runtime_error("Listening beyond this machine needs a certificate and its key.");
         if (!address.certificate.empty()) {
@@ -387,8 +451,9 @@ struct Connections::Running {
                         accept();
                 });
             }
-            admit(std::move(socket));
+            // First, so that what throws in letting one in (out of memory, most likely) stops no later one.
             accept();
+            admit(std::move(socket));
         });
     }
 
@@ -399,7 +464,7 @@ struct Connections::Running {
         if (error)
             return;
         std::string from = peer.address().to_string();
-        auto admitted = admission->admit(from);
+        auto admitted = shared->admission->admit(from);
         if (!admitted)
             return;
         socket.set_option(tcp::no_delay(true), error);
@@ -429,7 +494,6 @@ struct Connections::Running {
     // context goes first, as what waits in it holds connections of the other.
     std::optional<ssl::context> secure;
     std::shared_ptr<Shared> shared;
-    std::shared_ptr<Admission> admission;
     net::io_context io, game;
     tcp::acceptor acceptor{io};
     net::steady_timer pause{io};
@@ -437,13 +501,14 @@ struct Connections::Running {
     std::thread answering;
 };
 
-Connections::Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve)
-    : running(std::make_unique<Running>(address, limits, largestBody, std::move(serve))) {}
+Connections::Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Read read,
+                         Answer answer)
+    : running(std::make_unique<Running>(address, limits, largestBody, std::move(read), std::move(answer))) {}
 
 Connections::~Connections() = default;
 
 int Connections::port() const { return running->acceptor.local_endpoint().port(); }
-size_t Connections::mostConnections() const { return running->admission->most; }
-size_t Connections::mostFromOneAddress() const { return running->admission->mostFromOne; }
+size_t Connections::mostConnections() const { return running->shared->admission->most; }
+size_t Connections::mostFromOneAddress() const { return running->shared->admission->mostFromOne; }
 
 } // namespace qorva::server

@@ -2,6 +2,8 @@
 
 #include "server/game_server.h"
 
+#include <variant>
+
 namespace qorva::server {
 
 struct ConnectionLimits {
@@ -14,6 +16,9 @@ struct ConnectionLimits {
     size_t connections = 0;
     /// Of those, what one address may hold, so that one host cannot take the rest. Never more than an eighth of them.
     size_t perAddress = 128;
+    /// What the bodies of one address's requests may take at once, as they are held whole while they arrive; a request
+    /// beyond it is refused at its header with 429.
+    size_t bodyBytesPerAddress = 48 << 20;
 };
 
 /// A request that has arrived whole.
@@ -21,9 +26,10 @@ struct ArrivedRequest {
     std::string method, target, contentType, authorization, body;
 };
 
-/// Serves HTTP or HTTPS connections, event-driven on a few threads, one request for each connection. Requests are
-/// handed to `serve` one at a time, on a thread of its own, so that the game's state needs no more than one lock and a
-/// slow answer holds up no reading or writing.
+/// Serves HTTP or HTTPS connections, event-driven on a few threads, one request for each connection. Each request is
+/// read into the game's form by `read` on those threads; what it gives the game is handed to `answer` one at a time, on
+/// a thread of its own, so that the game's state needs no more than one lock and neither a slow answer nor a large form
+/// holds up any other.
 class Connections {
 public:
     struct Address {
@@ -33,13 +39,15 @@ public:
         /// PEM files, which every host but a loopback one needs.
         std::filesystem::path certificate = {}, key = {};
     };
-    using Serve = std::function<Response(const ArrivedRequest&)>;
+    /// The game's request, or an answer at once for one that cannot be read.
+    using Read = std::function<std::variant<Request, Response>(const ArrivedRequest&)>;
+    using Answer = std::function<Response(const Request&)>;
 
     /// At most this much of a request besides its body, in at most so many header lines.
     static constexpr size_t MOST_HEADER_BYTES = 64 << 10, MOST_HEADER_LINES = 100;
 
     /// Throws one plain sentence when it cannot start.
-    Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Serve serve);
+    Connections(const Address& address, const ConnectionLimits& limits, size_t largestBody, Read read, Answer answer);
     ~Connections();
 
     int port() const;

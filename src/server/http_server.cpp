@@ -107,16 +107,17 @@ std::string bearerToken(std::string_view header) {
     return header.starts_with(SCHEME) ? std::string{trimmed(header.substr(SCHEME.size()))} : "";
 }
 
-Response serve(const std::function<Response(const Request&)>& answer, const ArrivedRequest& request) {
+/// On the connection's thread, so that the game is spent on no form, however large or malformed.
+std::variant<Request, Response> read(const ArrivedRequest& request) {
     const bool routed = request.method == "POST" && request.target.starts_with(PATH_START) &&
                         request.target.size() > PATH_START.size() &&
                         request.target.size() <= PATH_START.size() + LONGEST_PATH;
     if (!routed)
-        return {NO_ROUTE};
+        return Response{NO_ROUTE};
     std::optional<FieldMap> fields = readForm(request);
     if (!fields)
         return failure(UNREADABLE, UNREADABLE, "The request is too large or cannot be read.");
-    return answer({request.target.substr(BASE_PATH.size()), std::move(*fields), bearerToken(request.authorization)});
+    return Request{request.target.substr(BASE_PATH.size()), std::move(*fields), bearerToken(request.authorization)};
 }
 
 } // namespace
@@ -134,8 +135,8 @@ HttpServer::HttpServer(std::function<Response(const Request&)> answerWith, const
 }
 
 void HttpServer::listen(const Address& address, const ConnectionLimits& limits) {
-    connections = std::make_unique<Connections>(
-        address, limits, LARGEST_BODY, [this](const ArrivedRequest& request) { return serve(answer, request); });
+    connections = std::make_unique<Connections>(address, limits, LARGEST_BODY, read,
+                                                [this](const Request& request) { return answer(request); });
     const bool ipv6 = address.host.find(':') != std::string::npos;
     baseUrl = fmt::format("{}://{}:{}{}", address.certificate.empty() ? "http" : "https",
                           ipv6 ? "[" + address.host + "]" : address.host, connections->port(), BASE_PATH);

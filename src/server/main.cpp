@@ -48,8 +48,9 @@ int main(int argc, char** argv) try {
     CLI::App commandLine{
         fmt::format("Qorva's server on its own, so that several devices share tournaments and boards.\n"
                     "It holds as many connections as it may open files, and one address at most {} of them (or an "
-                    "eighth of them, when that is fewer), so that one host cannot shut the others out.",
-                    limits.perAddress),
+                    "eighth of them, when that is fewer) with at most {} MB of requests arriving at once, so that one "
+                    "host cannot shut the others out.",
+                    limits.perAddress, limits.bodyBytesPerAddress >> 20),
         "qorva-server"};
     commandLine.add_option("--data-dir", dataFolder, "Keep the players here")->type_name("DIR")->required();
     commandLine.add_option("--listen", listen, "Port 0 takes a free one")

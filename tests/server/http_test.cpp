@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace qorva::server {
@@ -297,6 +298,34 @@ TEST_F(ServerOverHttp, OneAddressHoldsNoMoreThanItsShare) {
     EXPECT_TRUE(answered("127.0.0.1"));
 }
 
+TEST_F(ServerOverHttp, OneAddressSendsNoMoreThanItsShareOfBodiesAtOnce) {
+    const HttpServer shared{options, {}, {.bodyBytesPerAddress = HttpServer::LARGEST_BODY + (1 << 20)}};
+    const std::string start = "POST /prod/user/v1/details HTTP/1.1\r\nHost: localhost\r\n";
+    const auto lengthOf = [](size_t bytes) { return fmt::format("Content-Length: {}\r\n\r\n", bytes); };
+    RawConnection arriving{shared.url()};
+    arriving.send(start + lengthOf(HttpServer::LARGEST_BODY) + "a=");
+    EXPECT_FALSE(arriving.ended(300ms));
+
+    const auto answer = [&](const char* from, const std::string& request) {
+        RawConnection asking{shared.url(), from};
+        asking.send(request);
+        EXPECT_TRUE(asking.ended(5s)) << from << request.substr(0, 100);
+        return asking.heard.substr(0, asking.heard.find("\r\n"));
+    };
+    const auto sending = [&](size_t bytes) { return start + lengthOf(bytes) + std::string(bytes, 'x'); };
+    // What comes in chunks is counted as the largest body.
+    const std::string chunked = start + "Transfer-Encoding: chunked\r\n\r\n3\r\na=b\r\n0\r\n\r\n";
+    EXPECT_EQ(answer("127.0.0.1", sending(3 << 19)), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(answer("127.0.0.1", chunked), "HTTP/1.1 429 Too Many Requests");
+    EXPECT_EQ(answer("127.0.0.1", sending(1 << 19)), "HTTP/1.1 401 Unauthorized");
+    EXPECT_EQ(answer("127.0.0.2", sending(3 << 19)), "HTTP/1.1 401 Unauthorized");
+    EXPECT_EQ(answer("127.0.0.2", chunked), "HTTP/1.1 401 Unauthorized");
+
+    arriving.reset();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(answer("127.0.0.1", sending(3 << 19)), "HTTP/1.1 401 Unauthorized");
+}
+
 TEST_F(ServerOverHttp, WhatGoesWrongOnAConnectionEndsItAlone) {
     const HttpServer fragile{[](const Request& request) -> Response {
                                  if (request.path == "/out/of/memory")
@@ -319,6 +348,74 @@ TEST_F(ServerOverHttp, WhatGoesWrongOnAConnectionEndsItAlone) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(split(log, '\n'), testing::ElementsAre(HasSubstr("127.0.0.1 ended: std::bad_alloc"),
                                                        HasSubstr("127.0.0.1 ended: an exception"), ""));
+}
+
+TEST_F(ServerOverHttp, AConnectionThatBreaksOffLeavesOneLineInTheLog) {
+    const auto [certificate, key] = SelfSigned{}.writeTo(folder.path);
+    const ConnectionLimits limits{.silence = 300ms};
+    const std::string large(64 << 20, 'x');
+    const auto answer = [&](const Request&) { return Response{200, large}; };
+    const HttpServer plain{answer, {}, limits}, secure{answer, {"127.0.0.1", 0, certificate, key}, limits};
+    const std::string request = "POST /prod/large HTTP/1.1\r\nHost: localhost\r\nContent-Length: 4\r\n\r\n";
+    const struct {
+        const HttpServer& server;
+        std::string said;
+        bool reset;
+        const char* line;
+    } cases[] = {
+        // Those that say nothing, or only run out of time, are the bounds at work.
+        {plain, "", false, nullptr},
+        {plain, "", true, nullptr},
+        {plain, "POST /prod/large HTTP/1.1\r\n", false, nullptr},
+        {secure, "", false, nullptr},
+        {secure, "", true, nullptr},
+        {plain, request.substr(0, 20), true, "its request broke off: Connection reset by peer"},
+        {plain, request + "ab", true, "its request broke off: Connection reset by peer"},
+        {secure, "\x16\x03\x01\x00", true, "its TLS handshake failed"},
+        {secure, request, false, "its TLS handshake failed: http request"},
+        {plain, request + "abcd", false, "its answer could not be written: it took too long"},
+    };
+    std::vector<testing::Matcher<std::string_view>> lines;
+    testing::internal::CaptureStderr();
+    for (const auto& [server, said, reset, line] : cases) {
+        RawConnection peer{server.url()};
+        peer.send(said);
+        // Reads nothing of what the server says, until it gives up.
+        std::this_thread::sleep_for(reset ? 200ms : 700ms);
+        if (reset)
+            peer.reset();
+        std::this_thread::sleep_for(200ms);
+        if (line)
+            lines.push_back(HasSubstr(fmt::format("127.0.0.1 ended: {}", line)));
+    }
+    lines.push_back("");
+    EXPECT_THAT(split(testing::internal::GetCapturedStderr(), '\n'), testing::ElementsAreArray(lines));
+}
+
+TEST_F(ServerOverHttp, AFormIsReadBesideTheGameWhileItAnswersAnother) {
+    std::promise<void> entered, release;
+    const HttpServer busy{[&, released = release.get_future().share()](const Request&) {
+                              entered.set_value();
+                              released.wait();
+                              return Response{200, "{}"};
+                          },
+                          {}};
+    const std::string start = "POST /prod/admin/logMessage HTTP/1.1\r\nHost: localhost\r\n";
+    RawConnection answered{busy.url()};
+    answered.send(start + "Content-Length: 0\r\n\r\n");
+    ASSERT_EQ(entered.get_future().wait_for(5s), std::future_status::ready);
+
+    // The game is held, and a form that cannot be read is still refused.
+    const std::string unended = "--B\r\nContent-Disposition: form-data; name=\"message\"\r\n\r\nhello";
+    RawConnection refused{busy.url()};
+    refused.send(fmt::format("{}Content-Type: multipart/form-data; boundary=B\r\nContent-Length: {}\r\n\r\n{}", start,
+                             unended.size(), unended));
+    EXPECT_TRUE(refused.ended(2s));
+    EXPECT_THAT(refused.heard, testing::StartsWith("HTTP/1.1 400"));
+
+    release.set_value();
+    EXPECT_TRUE(answered.ended(5s));
+    EXPECT_THAT(answered.heard, testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(ServerOverHttp, OverTlsTooTheHandshakeCountsAsPartOfTheRequest) {

@@ -44,6 +44,14 @@ public:
         return ::send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
     }
 
+    /// Breaks the connection off at once, as a peer that fails does.
+    void reset() {
+        const linger abrupt{1, 0};
+        setsockopt(sock, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(sock);
+        sock = -1;
+    }
+
     /// Reads what the server says until it closes the connection; false if it has not closed it within `patience`.
     bool ended(std::chrono::milliseconds patience) {
         for (const auto giveUp = std::chrono::steady_clock::now() + patience;;) {
