@@ -84,6 +84,15 @@ void BM_ServerOpens(benchmark::State& state, bool isCrowded) {
         GameServer{options};
 }
 
+/// A client of the server on this machine; over TLS it takes the tests' certificate, which nobody vouches for.
+std::unique_ptr<httplib::ClientImpl> loopbackClient(int port, bool secure) {
+    if (!secure)
+        return std::make_unique<httplib::ClientImpl>("127.0.0.1", port);
+    auto tls = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
+    tls->enable_server_certificate_verification(false);
+    return tls;
+}
+
 /// One request that brings the largest body there is, as the upload of a screenshot may, over HTTP or HTTPS.
 void BM_ServerTakesLargestBody(benchmark::State& state, bool secure) {
     const TestServer server;
@@ -91,14 +100,7 @@ void BM_ServerTakesLargestBody(benchmark::State& state, bool secure) {
     const HttpServer http{server.options,
                           secure ? HttpServer::Address{"127.0.0.1", 0, certificate, key} : HttpServer::Address{}};
     const int port = std::stoi(http.url().substr(http.url().rfind(':') + 1));
-    std::unique_ptr<httplib::ClientImpl> client;
-    if (secure) {
-        auto tls = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
-        tls->enable_server_certificate_verification(false);
-        client = std::move(tls);
-    } else {
-        client = std::make_unique<httplib::ClientImpl>("127.0.0.1", port);
-    }
+    const std::unique_ptr<httplib::ClientImpl> client = loopbackClient(port, secure);
     const std::string body = "padding=" + std::string(HttpServer::LARGEST_BODY - 1024, 'x');
     for ([[maybe_unused]] auto request : state) {
         const httplib::Result answer = client->Post("/prod/user/v1/details", body, "application/x-www-form-urlencoded");
@@ -222,14 +224,7 @@ template <class During> void askEveryHalfSecond(benchmark::State& state, const s
     std::vector<std::future<double>> asks;
     const auto ask = [&] {
         const auto asked = std::chrono::steady_clock::now();
-        std::unique_ptr<httplib::ClientImpl> client;
-        if (secure) {
-            auto tls = std::make_unique<httplib::SSLClient>("127.0.0.1", port);
-            tls->enable_server_certificate_verification(false);
-            client = std::move(tls);
-        } else {
-            client = std::make_unique<httplib::ClientImpl>("127.0.0.1", port);
-        }
+        const std::unique_ptr<httplib::ClientImpl> client = loopbackClient(port, secure);
         client->set_connection_timeout(20s);
         client->set_read_timeout(20s);
         client->set_write_timeout(20s);
