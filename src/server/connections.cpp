@@ -202,14 +202,19 @@ private:
             return stream;
     }
 
-    /// A handler whose every failure ends this connection alone, with a line in the log.
+    /// Runs `work` so that whatever it throws ends this connection alone, with a line in the log.
+    template <class Work> void guarded(Work&& work) {
+        try {
+            work();
+        } catch (...) {
+            logEnd(peer, describe(std::current_exception()));
+        }
+    }
+
+    /// `then` as a handler of what this connection waits for, guarded.
     template <class Then> auto step(Then then) {
         return [self = this->shared_from_this(), then](const ErrorCode& error, auto&&...) {
-            try {
-                then(*self, error);
-            } catch (...) {
-                logEnd(self->peer, describe(std::current_exception()));
-            }
+            self->guarded([&] { then(*self, error); });
         };
     }
 
@@ -283,18 +288,12 @@ private:
             return write(std::move(*refused));
         watched().rest();
         net::post(shared->game, [self = this->shared_from_this(), request = std::move(std::get<Request>(read))] {
-            try {
+            self->guarded([&] {
                 Response response = self->shared->answer(request);
                 net::post(self->stream.get_executor(), [self, response = std::move(response)]() mutable {
-                    try {
-                        self->write(std::move(response));
-                    } catch (...) {
-                        logEnd(self->peer, describe(std::current_exception()));
-                    }
+                    self->guarded([&] { self->write(std::move(response)); });
                 });
-            } catch (...) {
-                logEnd(self->peer, describe(std::current_exception()));
-            }
+            });
         });
     }
 
