@@ -123,20 +123,16 @@ std::variant<Request, Response> read(const ArrivedRequest& request) {
 } // namespace
 
 HttpServer::HttpServer(const GameServer::Options& options, const Address& address, const ConnectionLimits& limits)
-    : game(std::make_unique<GameServer>(options)),
-      answer([this](const Request& request) { return game->answer(request); }) {
-    listen(address, limits);
+    : game(std::make_unique<GameServer>(options)) {
+    listen([this](const Request& request) { return game->answer(request); }, address, limits);
 }
 
-HttpServer::HttpServer(std::function<Response(const Request&)> answerWith, const Address& address,
-                       const ConnectionLimits& limits)
-    : answer(std::move(answerWith)) {
-    listen(address, limits);
+HttpServer::HttpServer(Connections::Answer answer, const Address& address, const ConnectionLimits& limits) {
+    listen(std::move(answer), address, limits);
 }
 
-void HttpServer::listen(const Address& address, const ConnectionLimits& limits) {
-    connections = std::make_unique<Connections>(address, limits, LARGEST_BODY, read,
-                                                [this](const Request& request) { return answer(request); });
+void HttpServer::listen(Connections::Answer answer, const Address& address, const ConnectionLimits& limits) {
+    connections = std::make_unique<Connections>(address, limits, LARGEST_BODY, read, std::move(answer));
     const bool ipv6 = address.host.find(':') != std::string::npos;
     baseUrl = fmt::format("{}://{}:{}{}", address.certificate.empty() ? "http" : "https",
                           ipv6 ? "[" + address.host + "]" : address.host, connections->port(), BASE_PATH);

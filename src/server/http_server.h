@@ -14,8 +14,7 @@ public:
     /// Throws one plain sentence when it cannot start.
     HttpServer(const GameServer::Options& options, const Address& address, const ConnectionLimits& limits = {});
     /// Answers with `answer` in place of a game, for tests of what the connections withstand.
-    HttpServer(std::function<Response(const Request&)> answer, const Address& address,
-               const ConnectionLimits& limits = {});
+    HttpServer(Connections::Answer answer, const Address& address, const ConnectionLimits& limits = {});
     ~HttpServer();
 
     /// The base address that the game appends its paths to.
@@ -25,10 +24,10 @@ public:
     size_t mostFromOneAddress() const { return connections->mostFromOneAddress(); }
 
 private:
-    void listen(const Address& address, const ConnectionLimits& limits);
+    void listen(Connections::Answer answer, const Address& address, const ConnectionLimits& limits);
 
+    /// Before the connections, which answer with it until they are gone.
     std::unique_ptr<GameServer> game;
-    std::function<Response(const Request&)> answer;
     std::unique_ptr<Connections> connections;
     std::string baseUrl;
 };
