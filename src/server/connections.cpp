@@ -274,10 +274,7 @@ private:
                                                   : http::status::bad_request);
     }
 
-    void refuse(http::status status) {
-        const int code = int(status);
-        write(failure(code, code, "The request is too large or cannot be read."));
-    }
+    void refuse(http::status status) { write(unreadable(int(status))); }
 
     void answer() {
         std::variant<Request, Response> read =
@@ -383,6 +380,8 @@ size_t roomForConnections() {
 }
 
 } // namespace
+
+Response unreadable(int status) { return failure(status, status, "The request is too large or cannot be read."); }
 
 struct Connections::Running {
     Running(const Address& address, const ConnectionLimits& limits, size_t largestBody, Read read, Answer answer)

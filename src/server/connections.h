@@ -26,6 +26,9 @@ struct ArrivedRequest {
     std::string method, target, contentType, authorization, body;
 };
 
+/// The answer to a request that is too large or cannot be read, `status` being both its HTTP status and its code.
+Response unreadable(int status);
+
 /// Serves HTTP or HTTPS connections, event-driven on a few threads, one request for each connection. Each request is
 /// read into the game's form by `read` on those threads; what it gives the game is handed to `answer` one at a time, on
 /// a thread of its own, so that the game's state needs no more than one lock and neither a slow answer nor a large form

@@ -116,7 +116,7 @@ std::variant<Request, Response> read(const ArrivedRequest& request) {
         return Response{NO_ROUTE};
     std::optional<FieldMap> fields = readForm(request);
     if (!fields)
-        return failure(UNREADABLE, UNREADABLE, "The request is too large or cannot be read.");
+        return unreadable(UNREADABLE);
     return Request{request.target.substr(BASE_PATH.size()), std::move(*fields), bearerToken(request.authorization)};
 }
 
