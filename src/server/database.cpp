@@ -159,11 +159,12 @@ Database::Database(const std::filesystem::path& file) try {
             throw std::runtime_error(
                 fmt::format("{} was written by a newer version of the game. Play on with that version, {}.",
                             file.string(), ANOTHER_FOLDER));
-        // A whole save that has lost its version mark has the tables already, as the check above found.
-        if (version == 0 && number("SELECT count(*) FROM sqlite_schema") == 0)
-            connection->file.exec(SCHEMA);
-        if (version == 0)
+        if (version == 0) {
+            // A whole save that has lost its version mark has the tables already, as the check above found.
+            if (number("SELECT count(*) FROM sqlite_schema") == 0)
+                connection->file.exec(SCHEMA);
             connection->file.exec("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION));
+        }
     });
 } catch (const DamagedFile& error) {
     throw DamagedFile(file.string() + " cannot be opened: " + error.what() + ".");
