@@ -223,39 +223,37 @@ TEST_F(RenderTest, TheInputMethodFindsTheFieldAndALongWordShowsWhole) {
     EXPECT_TRUE(sees(composed));
 }
 
+// `count` ideographs from `first` on, each a glyph of its own.
+std::string ideographs(char32_t first, char32_t count) {
+    std::string text;
+    for (char32_t code = first; code < first + count; ++code)
+        appendUtf8(text, code);
+    return text;
+}
+
 // The glyph atlas is one page: when new glyphs fill it, it starts afresh and paints again what is still drawn.
 TEST_F(RenderTest, GlyphsBeyondWhatTheAtlasHoldsStillDrawRight) {
-    const auto ideographs = [](char32_t first) {
-        std::string text;
-        for (char32_t code = first; code < first + 600; ++code)
-            appendUtf8(text, code);
-        return text;
-    };
-    Text& text = kit::label(scene().canvas, "Text", Place::fill(), ideographs(0x4E00), {.size = 56, .wraps = true});
+    Text& text =
+        kit::label(scene().canvas, "Text", Place::fill(), ideographs(0x4E00, 600), {.size = 56, .wraps = true});
 #ifdef __SANITIZE_ADDRESS__
     const __lsan::ScopedDisabler driverLeaks;
 #endif
     Window display{Window::Mode::OffScreen, {1920, 1080}};
     const Bitmap first = display.capture(engine());
     for (const char32_t start : {0x5000, 0x5400, 0x5800, 0x5C00}) {
-        text.setText(ideographs(start));
+        text.setText(ideographs(start, 600));
         display.capture(engine());
     }
-    text.setText(ideographs(0x4E00));
+    text.setText(ideographs(0x4E00, 600));
     EXPECT_TRUE(display.capture(engine()).pixels == first.pixels);
 }
 
 // When the page fills in the middle of a frame, what that frame drew before is painted before the page starts afresh.
 TEST_F(RenderTest, GlyphsThatFillTheAtlasWithinOneFrameStillDrawRight) {
-    const auto ideographs = [](char32_t first) {
-        std::string text;
-        for (char32_t code = first; code < first + 200; ++code)
-            appendUtf8(text, code);
-        return text;
-    };
     const TextStyle outlined{.size = 56, .wraps = true, .outline = 0.25f};
-    Text& top = kit::label(scene().canvas, "Top", Place::span({0, 0.55f}, {1, 1}), ideographs(0x4E00), outlined);
-    Text& bottom = kit::label(scene().canvas, "Bottom", Place::span({0, 0}, {1, 0.45f}), ideographs(0x5000), outlined);
+    Text& top = kit::label(scene().canvas, "Top", Place::span({0, 0.55f}, {1, 1}), ideographs(0x4E00, 200), outlined);
+    Text& bottom =
+        kit::label(scene().canvas, "Bottom", Place::span({0, 0}, {1, 0.45f}), ideographs(0x5000, 200), outlined);
 #ifdef __SANITIZE_ADDRESS__
     const __lsan::ScopedDisabler driverLeaks;
 #endif

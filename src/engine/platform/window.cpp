@@ -96,6 +96,12 @@ Bitmap Window::capture(Engine& engine) {
     return Renderer::readPixels(pixelSize());
 }
 
+Vec2 Window::pointSize() const {
+    glm::ivec2 points{1};
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return Vec2{points};
+}
+
 Vec2 Window::toScreen(Vec2 windowFraction, const Engine& engine) const {
     const Vec2 pixels = pixelSize();
     const Rect viewport = engine.screen.viewportIn(pixels);
@@ -107,9 +113,7 @@ Vec2 Window::toPoints(Vec2 screenPoint, const Engine& engine) const {
     const Vec2 pixels = pixelSize();
     const Rect viewport = engine.screen.viewportIn(pixels);
     const Vec2 fraction = (screenPoint / engine.screen.size * viewport.size() + viewport.min) / pixels;
-    glm::ivec2 points{1};
-    SDL_GetWindowSize(window, &points.x, &points.y);
-    return Vec2{fraction.x, 1 - fraction.y} * Vec2{points};
+    return Vec2{fraction.x, 1 - fraction.y} * pointSize();
 }
 
 std::optional<Rect> Window::fieldArea(const Engine& engine) const {
@@ -132,11 +136,7 @@ void Window::placeInputMethod(const Engine& engine) {
 }
 
 void Window::handle(const SDL_Event& event, Engine& engine) {
-    const auto mouseAt = [&](int x, int y) {
-        glm::ivec2 points{1};
-        SDL_GetWindowSize(window, &points.x, &points.y);
-        return toScreen(Vec2{x, y} / Vec2{points}, engine);
-    };
+    const auto mouseAt = [&](int x, int y) { return toScreen(Vec2{x, y} / pointSize(), engine); };
     const auto fingerAt = [&] { return toScreen({event.tfinger.x, event.tfinger.y}, engine); };
     const auto onTouchScreen = [&] { return SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT; };
     Input& input = engine.input;

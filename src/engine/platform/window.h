@@ -46,6 +46,9 @@ private:
     void handle(const SDL_Event& event, Engine& engine);
     /// Handles the events that come before `due`.
     void sleepOnEventsUntil(std::chrono::steady_clock::time_point due, Engine& engine);
+    /// The window's size in the points that mouse events and the input method count in, fewer than its pixels on
+    /// a dense display.
+    Vec2 pointSize() const;
     Vec2 toScreen(Vec2 windowFraction, const Engine& engine) const;
     Vec2 toPoints(Vec2 screenPoint, const Engine& engine) const;
     void placeInputMethod(const Engine& engine);

@@ -97,6 +97,7 @@ public:
         std::unique_ptr<hb_font_t, HbDeleter> shaper;
         float unitsPerEm = 1;
         bool coloured = false;
+        std::filesystem::path file;
     };
 
     Fonts() {
@@ -133,7 +134,6 @@ public:
     std::vector<Face> faces;
     FT_Stroker stroker = nullptr;
     std::unique_ptr<hb_buffer_t, HbDeleter> buffer{hb_buffer_create()};
-    std::vector<std::filesystem::path> files;
 
 private:
     Face open(const std::string& role) {
@@ -149,8 +149,7 @@ private:
         std::unique_ptr<hb_font_t, HbDeleter> font{hb_font_create(shaped)};
         const auto unitsPerEm = float(hb_face_get_upem(shaped));
         hb_face_destroy(shaped);
-        files.push_back(file);
-        return {face, std::move(font), unitsPerEm, FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face)};
+        return {face, std::move(font), unitsPerEm, FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face), file};
     }
 
     FT_Library library = nullptr;
@@ -344,6 +343,6 @@ bool joinsLetters(char32_t code) {
 
 bool isColourFace(FaceId face) { return face < fonts().faces.size() && fonts().faces[face].coloured; }
 
-std::filesystem::path faceFile(FaceId face) { return fonts().files.at(face); }
+std::filesystem::path faceFile(FaceId face) { return fonts().faces.at(face).file; }
 
 } // namespace qorva

@@ -29,8 +29,8 @@ struct Unit {
     size_t letter = 0;
     char32_t code = 0;
     size_t firstGlyph = 0, glyphCount = 0;
-    /// As a fraction of the size.
-    float advance = 0;
+    /// As fractions of the size: its glyphs' advance, and the room left after it.
+    float advance = 0, spacing = 0;
     /// Odd levels run right to left.
     FriBidiLevel level = 0, paragraphLevel = 0;
 };
@@ -99,7 +99,7 @@ public:
                 }
                 if (unit.code == ' ')
                     pen.x += unit.advance * size;
-                pen.x += spacingOf(i) * size;
+                pen.x += unit.spacing * size;
             }
         }
         return layout;
@@ -113,7 +113,7 @@ private:
         std::u32string stretch;
         for (size_t begin = 0; begin < letters.size();) {
             if (letters[begin].code == '\n') {
-                units.push_back({begin, '\n', glyphs.size(), 0, 0, bases[begin], bases[begin]});
+                units.push_back(unitOf(begin, '\n', bases[begin], bases[begin]));
                 ++begin;
                 continue;
             }
@@ -131,11 +131,22 @@ private:
         for (const ShapedGlyph& glyph : shaped) {
             const size_t letter = offset + glyph.letter;
             if (units.empty() || units.back().letter != letter || units.back().code == '\n')
-                units.push_back({letter, letters[letter].code, glyphs.size(), 0, 0, level, base});
-            units.back().glyphCount += 1;
-            units.back().advance += glyph.advance;
-            glyphs.push_back(glyph);
+                units.push_back(unitOf(letter, letters[letter].code, level, base));
+            addGlyph(units.back(), glyph);
         }
+    }
+
+    // Outlined letters stand a little apart, or their outlines would swallow the gaps; joined letters stay joined.
+    // Worked out once here, as the lines are broken again at every size tried.
+    Unit unitOf(size_t letter, char32_t code, FriBidiLevel level, FriBidiLevel paragraphLevel) const {
+        const float spacing = joinsLetters(code) ? 0 : style.outline * OUTLINE_SPACING;
+        return {letter, code, glyphs.size(), 0, 0, spacing, level, paragraphLevel};
+    }
+
+    void addGlyph(Unit& unit, const ShapedGlyph& glyph) {
+        unit.glyphCount += 1;
+        unit.advance += glyph.advance;
+        glyphs.push_back(glyph);
     }
 
     // The units of a line as they are seen: runs of higher levels turn round, the highest first; blanks at the
@@ -174,9 +185,7 @@ private:
 
     float sizeOf(size_t i) const { return letters[units[i].letter].size.value_or(style.size) * shrink; }
 
-    // Outlined letters stand a little apart, or their outlines would swallow the gaps; joined letters stay joined.
-    float spacingOf(size_t i) const { return joinsLetters(units[i].code) ? 0 : style.outline * OUTLINE_SPACING; }
-    float advanceOf(size_t i) const { return (units[i].advance + spacingOf(i)) * sizeOf(i); }
+    float advanceOf(size_t i) const { return (units[i].advance + units[i].spacing) * sizeOf(i); }
 
     Line measure(size_t begin, size_t end) const {
         Line line{begin, end, 0, begin == end ? style.size * shrink : 0};
@@ -244,12 +253,9 @@ private:
     }
 
     void endWithEllipsis(Unit& unit) {
-        const std::vector<ShapedGlyph> shaped = shapeText(std::u32string(1, ELLIPSIS), style.weight, false);
-        unit = {unit.letter, ELLIPSIS, glyphs.size(), shaped.size(), 0, unit.paragraphLevel, unit.paragraphLevel};
-        for (const ShapedGlyph& glyph : shaped) {
-            unit.advance += glyph.advance;
-            glyphs.push_back(glyph);
-        }
+        unit = unitOf(unit.letter, ELLIPSIS, unit.paragraphLevel, unit.paragraphLevel);
+        for (const ShapedGlyph& glyph : shapeText(std::u32string(1, ELLIPSIS), style.weight, false))
+            addGlyph(unit, glyph);
     }
 
     std::vector<StyledChar> letters;

@@ -45,9 +45,10 @@ void TextInput::receive(const KeyStroke& stroke) {
     // While a word is being composed, the input method takes Backspace and Enter for it.
     if (!composing.empty() && stroke.kind != KeyStroke::Kind::Text)
         return;
-    composing.clear();
-    if (stroke.kind == KeyStroke::Kind::Enter) {
+    // The word it composed is given whole as typed text, which takes its place.
+    if (!std::exchange(composing, {}).empty())
         show();
+    if (stroke.kind == KeyStroke::Kind::Enter) {
         engine().pointers.setFocus(nullptr);
         if (onSubmit)
             onSubmit();
@@ -65,10 +66,8 @@ void TextInput::receive(const KeyStroke& stroke) {
             break;
         edited = std::move(longer);
     }
-    if (edited == typed) {
-        show();
+    if (edited == typed)
         return;
-    }
     setText(edited);
     if (onChanged)
         onChanged(edited);
